@@ -1,0 +1,116 @@
+// The host seam: everything the toolkit needs from the machine. Above this line the program
+// is deterministic given the host's events and clock. SdlHost (sdl/) is the real program;
+// HeadlessHost (headless/) keeps everything in memory for tests.
+#pragma once
+
+#include "../graphics.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+#include <string>
+
+namespace tk {
+
+using WindowId = std::uint32_t; // 0 is no window
+using CursorId = std::uint32_t; // 0 is the standard arrow
+
+enum class HostEventType : std::uint8_t {
+    None,
+    MouseMove,     // window, x, y, shift
+    MouseDown,     // window, x, y, button, shift, clicks (2 for the second press of a double click)
+    MouseUp,       // window, x, y, button, shift
+    MouseWheel,    // window, x, y, wheel (+1 per notch away from the user), shift
+    KeyDown,       // window (the focused one), key, shift, repeat
+    KeyUp,         // window, key, shift
+    CloseRequest,  // window: the window manager's close
+    FocusIn,       // window got the keyboard focus
+    FocusOut,      // window lost it
+    Minimized,     // the program was minimised
+    Restored,      // the program was restored after being minimised
+    Exposed,       // window: its pixels were lost and must be presented again
+    Quit,          // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
+};
+
+enum class HostButton : std::uint8_t { Left, Right, Middle };
+
+enum HostShift : std::uint16_t {
+    hsShift = 1, hsAlt = 2, hsCtrl = 4, hsLeft = 8, hsRight = 16, hsMiddle = 32
+};
+
+struct HostEvent {
+    HostEventType type = HostEventType::None;
+    WindowId window = 0;
+    int x = 0, y = 0;          // client pixels, logical
+    HostButton button = HostButton::Left;
+    std::uint16_t shift = 0;   // HostShift bits, state before the event
+    int clicks = 1;
+    int wheel = 0;
+    std::uint16_t key = 0;     // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
+                               // 96..105 keypad digits (also with NumLock off), 65..90 letters
+    bool repeat = false;       // key auto-repeat
+};
+
+enum class HostHit : std::uint8_t { Client, Caption };
+
+struct WindowDesc {
+    std::string title;
+    int width = 0, height = 0; // outer size in logical pixels (a borderless window: the client)
+    int left = 0, top = 0;
+};
+
+// Coordinates are logical pixels; see docs/architecture.md ("Scale and full screen").
+class Host {
+  public:
+    virtual ~Host() = default;
+
+    // Milliseconds on a monotonic clock.
+    virtual std::uint64_t NowMs() = 0;
+    // Next event, waiting at most timeoutMs (0 polls, negative waits for ever). False when
+    // there was none in time.
+    virtual bool WaitEvent(HostEvent& ev, int timeoutMs) = 0;
+
+    // Native borderless windows, created hidden.
+    virtual WindowId CreateWindow(const WindowDesc& desc) = 0;
+    virtual void DestroyWindow(WindowId w) = 0;
+    virtual void ShowWindow(WindowId w, bool visible) = 0;
+    virtual void MoveWindow(WindowId w, int left, int top) = 0;
+    virtual void ResizeWindow(WindowId w, int width, int height) = 0;
+    virtual TPoint WindowPosition(WindowId w) = 0;
+    virtual void SetStayOnTop(WindowId w, bool onTop) = 0;
+    virtual void RaiseWindow(WindowId w) = 0; // also gives it the focus
+    virtual void SetWindowIcon(WindowId w, const TBitmap& icon) {
+        (void)w;
+        (void)icon;
+    }
+    // Shows the changed rectangles of a client-sized buffer. The buffer is read during the
+    // call only.
+    virtual void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) = 0;
+    // The window manager asks which kind of area a point is; unset means all client.
+    virtual void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) = 0;
+    // Minimises every window of the program.
+    virtual void MinimizeAll() = 0;
+
+    // Mouse cursors. CreateCursor may return 0 when the display cannot make cursors.
+    virtual CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
+                                  int hotX, int hotY) = 0;
+    virtual void SetCursor(CursorId c) = 0;
+
+    // The screen in logical pixels.
+    virtual TPoint ScreenSize() = 0;
+    // The emulated full-screen mode: the logical screen becomes width x height, drawn at a
+    // whole scale and centred on black, without changing the display's own mode. False when
+    // the host cannot.
+    virtual bool EnterFullScreen(int width, int height, int bpp) = 0;
+    virtual void LeaveFullScreen() = 0;
+
+    // Starts a RIFF WAVE clip and returns at once; a clip still sounding stops. Silent when
+    // there is no device or the clip cannot start.
+    virtual void PlayWave(std::span<const std::uint8_t> wave) = 0;
+
+    // A fatal error: a message box when a display is there; stderr always.
+    virtual void ShowFatalError(const std::string& message) = 0;
+};
+
+} // namespace tk
