@@ -128,7 +128,9 @@ class TControl : public TComponent {
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // Called by the form's input routing. Coordinates are the control's own.
+    // Called by the form's input routing. Coordinates are the control's own. The base
+    // MouseUp raises Click() after a left press and release on this control (the press went
+    // through the base MouseDown); a control that raises its own click overrides MouseUp.
     virtual void MouseDown(TMouseButton b, TShiftState s, int x, int y);
     virtual void MouseMove(TShiftState s, int x, int y);
     virtual void MouseUp(TMouseButton b, TShiftState s, int x, int y);
@@ -147,12 +149,14 @@ class TControl : public TComponent {
 
   private:
     friend class TWinControl;
+    friend struct WindowingAccess;
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true, enabled_ = true, parentColor_ = true;
     TAlign align_ = TAlign::None;
     int cursor_ = crDefault;
     TColor color_ = clBtnFace;
+    bool clickPending_ = false; // a left press went down here and has not come up yet
     std::unique_ptr<TCanvas> canvas_;
 };
 
@@ -195,6 +199,7 @@ class TWinControl : public TControl {
     virtual void DoExit() {}  // lost the focus
 
   private:
+    friend struct WindowingAccess;
     std::vector<TControl*> controls_;
     int tabOrder_ = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls.h"
+#include "cursorimage.h" // TCursorImage, LoadCursorResource
 
 #include <cstdint>
 #include <functional>
@@ -61,17 +62,23 @@ class TForm : public TWinControl {
     TKeyEvent OnKeyDown;
     THitTestEvent OnHitTest;
 
-    // The back buffer, client size; what the host is shown.
+    // The back buffer: the whole native window, the tool-window frame included, as the
+    // host is shown it. The client area starts at ClientOrigin() in it.
     TBitmap& Buffer();
+    TPoint ClientOrigin() const;
+    // The host window (a WindowId), 0 until the form is first shown.
+    std::uint32_t WindowHandle() const;
     // The canvas of the form's own surface (client coordinates).
     TCanvas& FormCanvas();
 
     // Runs OnCreate; TApplication::CreateForm calls it once the constructor has finished.
     virtual void DoCreate();
     // Runs OnDestroy; called before the form is deleted, while its fields still exist.
+    // TApplication calls it for the forms it owns; a form deleted by hand runs no OnDestroy.
     virtual void DoDestroy();
 
   private:
+    friend struct WindowingAccess;
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::None;
     TFormStyle formStyle_ = TFormStyle::Normal;
@@ -94,20 +101,12 @@ class TTimer : public TComponent {
 
   private:
     friend class TApplication;
+    friend struct WindowingAccess;
     std::uint32_t interval_ = 1000;
     bool enabled_ = true;
     std::uint64_t due_ = 0;
 };
 
-// A colour mouse cursor: picture, its mask (white = transparent) and hot spot.
-struct TCursorImage {
-    int Width = 0, Height = 0;
-    std::vector<TPixel> Pixels; // XRGB
-    std::vector<std::uint8_t> Transparent; // 1 where the cursor shows nothing
-    int HotX = 0, HotY = 0;
-};
-// Decodes a .cur file (the first image). Throws EResourceError naming it.
-TCursorImage LoadCursorResource(const std::string& name);
 
 class TScreen {
   public:
@@ -146,6 +145,9 @@ class TApplication : public TComponent {
 
     // Handles every pending host event, fires due timers, paints and presents. Never blocks.
     void ProcessMessages();
+    // Waits (without spinning) for the next event or timer deadline, then does what
+    // ProcessMessages does. A wait loop that must not burn the processor uses this.
+    void HandleMessage();
     // Shows the main form and loops until it has closed, waiting (not spinning) for the next
     // event or timer deadline.
     void Run();
@@ -168,6 +170,7 @@ class TApplication : public TComponent {
     friend class TForm;
     friend class TTimer;
     friend class TScreen;
+    friend struct WindowingAccess;
 };
 
 // Plays a RIFF WAVE clip through the host, asynchronously; a clip still sounding stops.

@@ -146,18 +146,24 @@ class TCanvas {
 
     TBitmap* Target() const { return target_; }
     TPoint Origin() const { return origin_; }
-    TRect ClipRect() const { return clip_; } // in the target's pixels
+    // In the target's pixels, within the target as it is now (a whole-bitmap canvas follows
+    // its bitmap's size).
+    TRect ClipRect() const;
     void SetView(TPoint origin, TRect clip);
 
     // Pixels: an access outside the surface reads clBlack and writes nothing.
     TColor GetPixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
 
+    // A Clear brush or a clNone colour draws nothing of that part. A pen wider than 1 grows
+    // outlines inwards, so a shape never leaves its box.
     void FillRect(const TRect& r);                        // brush colour
     void FrameRect(const TRect& r);                       // one-pixel brush-coloured frame
     void Rectangle(int x1, int y1, int x2, int y2);       // pen outline, brush inside
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
-    // Outline on x1..x2-1 and y1..y2-1, quarter-ellipse corners e wide and e high.
+    // Outline on x1..x2-1 and y1..y2-1, brush inside; each corner is a quarter of an
+    // ellipse ew wide and eh high (so it reaches ew/2 along the edge), clamped to the box.
+    // Mirror-symmetric in both axes.
     void RoundRect(int x1, int y1, int x2, int y2, int ew, int eh);
     void MoveTo(int x, int y);
     void LineTo(int x, int y); // the end point is left out; the pen position moves there
@@ -166,7 +172,8 @@ class TCanvas {
     // Copies src (in source's pixels) onto dest (in this canvas's coordinates) with CopyMode.
     // Sizes differ: stretched, nearest neighbour.
     void CopyRect(const TRect& dest, const TBitmap& source, const TRect& src);
-    // Whole picture at (x, y); honours the picture's Transparent flag and key rule.
+    // Whole picture at (x, y). A transparent picture leaves its key colour out (the key read
+    // now, see TBitmap::TransparentColor); an opaque one is copied with CopyMode.
     void Draw(int x, int y, const TBitmap& picture);
     // Whole picture stretched to r, nearest neighbour; honours transparency like Draw.
     void StretchDraw(const TRect& r, const TBitmap& picture);
@@ -233,8 +240,13 @@ class TBitmap {
     // Copies size, pixels and the transparency settings.
     void Assign(const TBitmap& source);
 
-    // Decodes the named bitmap resource; throws EResourceError naming it.
+    // Decodes the named bitmap resource; throws EResourceError naming it. On failure the
+    // bitmap is left as it was.
     void LoadFromResourceName(const std::string& name);
+
+    // Takes over width x height row-major pixels (top row first); the sizes must match, or
+    // std::invalid_argument. Transparency settings are kept.
+    void SetPixels(int width, int height, std::vector<TPixel> pixels);
 
   private:
     int width_ = 0, height_ = 0;

@@ -27,6 +27,23 @@ class EResourceError : public std::runtime_error {
 std::span<const std::uint8_t> FindResource(TResourceKind kind, const std::string& name);
 bool HasResource(TResourceKind kind, const std::string& name);
 
+// One resource compiled into the program. The bytes are not copied: they must stay valid
+// for as long as the resource may be looked up (the generated tables are static arrays).
+struct TResourceEntry {
+    TResourceKind Kind;
+    const char* Name; // upper-case, without extension
+    const std::uint8_t* Data;
+    std::size_t Size;
+};
+// Adds resources to the registry FindResource searches; an entry of the same kind and name
+// replaces the earlier one. The program's own table registers itself through
+// tessivo::RegisterBuiltinResources (resources/); tests register fixtures of their own.
+void RegisterResources(std::span<const TResourceEntry> entries);
+void RegisterResource(TResourceKind kind, const std::string& name,
+                      std::span<const std::uint8_t> bytes);
+// Drops a registered resource (tests that register fixtures clean up with it).
+void UnregisterResource(TResourceKind kind, const std::string& name);
+
 // Tests can hide a resource, to see how a missing one is handled. Empty name: hide none.
 void HideResourceForTesting(TResourceKind kind, const std::string& name);
 

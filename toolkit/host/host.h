@@ -31,6 +31,7 @@ enum class HostEventType : std::uint8_t {
     Restored,      // the program was restored after being minimised
     Exposed,       // window: its pixels were lost and must be presented again
     Quit,          // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
+    MouseLeave,    // window: the pointer left it (hover states end)
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
@@ -80,6 +81,11 @@ class Host {
     virtual TPoint WindowPosition(WindowId w) = 0;
     virtual void SetStayOnTop(WindowId w, bool onTop) = 0;
     virtual void RaiseWindow(WindowId w) = 0; // also gives it the focus
+    // The title the desktop shows for the window (task bar, window list).
+    virtual void SetWindowTitle(WindowId w, const std::string& title) {
+        (void)w;
+        (void)title;
+    }
     virtual void SetWindowIcon(WindowId w, const TBitmap& icon) {
         (void)w;
         (void)icon;

@@ -1,0 +1,86 @@
+// Renders the composed board as a player sees it, enlarged three times, to PNG files:
+// media_gallery <output folder>. For each stone set: a level partly played with a stamp
+// dissolving under the cursor, the well-done banner after 30 steps and finished, and the
+// finished game-over banner.
+#include "media/unitMultimedia.h"
+#include "model/unitGame.h"
+#include "model/unitRandom.h"
+#include "toolkit/pngwrite.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kScale = 3;
+
+bool Save(const tk::TBitmap& board, const std::string& path) {
+    tk::TBitmap big(board.Width() * kScale, board.Height() * kScale);
+    big.Canvas().StretchDraw(tk::Bounds(0, 0, big.Width(), big.Height()), board);
+    const bool ok = tk::SavePng(big, path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", path.c_str());
+    return ok;
+}
+
+// What the main window does on a stamp, with every animation step run.
+void Stamp(TGame& g, int x, int y, uint8_t shape, int steps = 9) {
+    g.SetCursorX(x);
+    g.SetCursorY(y);
+    g.SetShape(shape);
+    if (!g.CanStamp() || g.GetStock(shape) <= 0) return;
+    for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy)
+            if (ShapeMask[shape][2 * dx + dy]) g.HitCell(uint8_t(x + dx), uint8_t(y + dy));
+    g.UseStock(shape);
+    for (int i = 0; i < steps; ++i) g.Animate();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: media_gallery <output folder>\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    TGame game;
+    Game = &game;
+    game.SetCursorX(1);
+    game.SetCursorY(1);
+    game.SetShape(1);
+    LoadMedia();
+    tk::TBitmap buffer(BoardPixels, BoardPixels), screen(BoardPixels, BoardPixels);
+    bool ok = true;
+    for (int set : {1, 2}) {
+        LoadStoneSet(set);
+        const std::string prefix = dir + "/set" + std::to_string(set) + "-";
+        RandSeed(1234);
+
+        game.LevelNo = 12;
+        game.LoadLevel();
+        while (game.State == gsIntro) game.Animate();
+        Stamp(game, 2, 2, 1);
+        Stamp(game, 5, 3, 3);
+        Stamp(game, 3, 5, 2);
+        Stamp(game, 4, 4, 4, 3); // still dissolving
+        ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "midgame.png");
+
+        game.State = gsWon;
+        ResetBanner();
+        for (int i = 0; i < 30; ++i) ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "welldone-30-steps.png");
+        while (BannerActive()) ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "welldone-finished.png");
+
+        game.State = gsLost;
+        ResetBanner();
+        for (int i = 0; i < 30; ++i) ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "gameover-30-steps.png");
+        while (BannerActive()) ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "gameover-finished.png");
+    }
+    FreeMedia();
+    Game = nullptr;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "model/unitGame.h"
+#include "model/unitLevels.h"
+#include "solver.h"
+
+namespace {
+
+// Plays the stamps the way the game window does, written out here rather than borrowed from
+// the solver, so a solver that bent the rules would fail.
+bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
+    TGame g;
+    g.SetCursorX(1);
+    g.SetCursorY(1);
+    g.SetShape(1);
+    g.LevelNo = level;
+    g.LoadLevel();
+    while (g.State == gsIntro)
+        g.Animate();
+    for (const Stamp& s : stamps) {
+        if (s.piece < 1 || s.piece > 4 || s.column < 1 || s.column > 7 || s.row < 1 || s.row > 7)
+            return false;
+        g.SetCursorX(s.column);
+        g.SetCursorY(s.row);
+        g.SetShape(static_cast<uint8_t>(s.piece));
+        if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0)
+            return false;
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (ShapeMask[g.Shape][2 * dx + dy])
+                    g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
+                              static_cast<uint8_t>(g.CursorY + dy));
+        g.UseStock(s.piece);
+        while (g.State == gsChanging)
+            g.Animate();
+    }
+    return g.BoardCleared();
+}
+
+struct Stone {
+    int c, r, v;
+};
+
+// A game in play on a hand-made board.
+TGame Board(std::initializer_list<Stone> stones, std::initializer_list<int> stock) {
+    TGame g;
+    g.SetCursorX(1);
+    g.SetCursorY(1);
+    g.SetShape(1);
+    g.State = gsPlaying;
+    g.TimeLeft = 100;
+    for (const Stone& s : stones)
+        g.CellAt(s.c, s.r).Value = static_cast<uint8_t>(s.v);
+    int p = 1;
+    for (int n : stock)
+        g.Stock[p++] = n;
+    return g;
+}
+
+} // namespace
+
+TEST(Solver, EveryLevelButHardFourCanBeWon) {
+    for (int n = 1; n <= LevelCount; ++n) {
+        const SolveResult r = SolveLevel(n);
+        if (n == 19) {
+            // 108 stone points and 36 pieces: every stamp would have to lower three stones.
+            EXPECT_FALSE(r.solved) << LevelNames[n - 1];
+            continue;
+        }
+        ASSERT_TRUE(r.solved) << LevelNames[n - 1];
+        EXPECT_TRUE(WinsWithinStock(n, r.stamps)) << LevelNames[n - 1];
+    }
+}
+
+TEST(Solver, ReplayRefusesAStampWithAnEmptyElbow) {
+    // Piece 1 at (1, 1) has its elbow at (2, 2).
+    const TGame g = Board({{2, 1, 1}, {1, 2, 1}}, {1, 0, 0, 0});
+    EXPECT_FALSE(Replay(g, {{1, 1, 1}}));
+    TGame played = g;
+    EXPECT_FALSE(PlayStamp(played, {1, 1, 1}));
+    EXPECT_EQ(played.GetStock(1), 1);
+    EXPECT_EQ(played.CellAt(2, 1).Value, 1);
+}
+
+TEST(Solver, StampOnABlockElbowIsAllowed) {
+    // The block holds the elbow; the two stones beside it go with one stamp of piece 1.
+    const TGame g = Board({{2, 1, 1}, {1, 2, 1}, {2, 2, 7}}, {1, 0, 0, 0});
+    const SolveResult r = Solve(g);
+    ASSERT_TRUE(r.solved);
+    EXPECT_EQ(r.stamps, (std::vector<Stamp>{{1, 1, 1}}));
+    EXPECT_TRUE(Replay(g, r.stamps));
+}
+
+TEST(Solver, CornerStoneOutOfReachOfTheStock) {
+    // Only piece 1 in stock, and it never covers a square's top-left cell: (1, 1) is lost.
+    const TGame g = Board({{1, 1, 1}}, {5, 0, 0, 0});
+    EXPECT_FALSE(Solve(g).solved);
+    const TGame other = Board({{1, 1, 1}}, {5, 0, 1, 0});
+    EXPECT_TRUE(Solve(other).solved);
+}
+
+TEST(Solver, EnoughStonesButNoOrderObeysTheElbows) {
+    // Found by brute force: stamps exist that would cover every stone, but whichever goes
+    // first empties the elbow another one needs.
+    const TGame g = Board({{1, 1, 2}, {1, 4, 7}, {2, 1, 2}, {2, 3, 1}, {3, 2, 1}, {3, 3, 2},
+                           {4, 1, 7}},
+                          {2, 2, 1, 0});
+    EXPECT_FALSE(Solve(g).solved);
+}
+
+TEST(Solver, WinsWhereAttackingTheFirstStoneFirstCannot) {
+    // Found by brute force: every winning order starts away from the first stone in reading
+    // order, because the stamps that cover it first would empty an elbow needed later.
+    const TGame g = Board({{1, 2, 1}, {1, 4, 1}, {2, 1, 2}, {2, 2, 1}, {2, 3, 1}, {3, 1, 1},
+                           {4, 3, 7}, {4, 4, 7}},
+                          {0, 0, 2, 2});
+    const SolveResult r = Solve(g);
+    ASSERT_TRUE(r.solved);
+    EXPECT_TRUE(Replay(g, r.stamps));
+    EXPECT_LE(r.stamps.size(), 4u);
+}

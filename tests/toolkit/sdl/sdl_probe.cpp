@@ -1,0 +1,272 @@
+// Drives the SDL host from lines on stdin and prints its events as lines on stdout, so shell
+// tests can check real windows, input, full screen and sound under Xvfb.
+//
+// Commands: create TITLE W H X Y | show ID 0|1 | move ID X Y | resize ID W H | pos ID |
+// title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
+// ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | screen | full W H |
+// leave | play FILE | fatal TEXT | destroy ID | quit
+#include "sdl_host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tk;
+
+const char* TypeName(HostEventType t) {
+    switch (t) {
+    case HostEventType::None: return "None";
+    case HostEventType::MouseMove: return "MouseMove";
+    case HostEventType::MouseDown: return "MouseDown";
+    case HostEventType::MouseUp: return "MouseUp";
+    case HostEventType::MouseWheel: return "MouseWheel";
+    case HostEventType::KeyDown: return "KeyDown";
+    case HostEventType::KeyUp: return "KeyUp";
+    case HostEventType::CloseRequest: return "CloseRequest";
+    case HostEventType::FocusIn: return "FocusIn";
+    case HostEventType::FocusOut: return "FocusOut";
+    case HostEventType::Minimized: return "Minimized";
+    case HostEventType::Restored: return "Restored";
+    case HostEventType::Exposed: return "Exposed";
+    case HostEventType::Quit: return "Quit";
+    case HostEventType::MouseLeave: return "MouseLeave";
+    }
+    return "?";
+}
+
+void Print(const HostEvent& e) {
+    switch (e.type) {
+    case HostEventType::MouseMove:
+        std::printf("MouseMove win=%u x=%d y=%d shift=%u\n", e.window, e.x, e.y, e.shift);
+        break;
+    case HostEventType::MouseDown:
+    case HostEventType::MouseUp:
+        std::printf("%s win=%u x=%d y=%d button=%d shift=%u clicks=%d\n", TypeName(e.type), e.window,
+                    e.x, e.y, int(e.button), e.shift, e.clicks);
+        break;
+    case HostEventType::MouseWheel:
+        std::printf("MouseWheel win=%u x=%d y=%d wheel=%d\n", e.window, e.x, e.y, e.wheel);
+        break;
+    case HostEventType::KeyDown:
+    case HostEventType::KeyUp:
+        std::printf("%s win=%u key=%u shift=%u repeat=%d\n", TypeName(e.type), e.window, e.key, e.shift,
+                    e.repeat ? 1 : 0);
+        break;
+    default:
+        std::printf("%s win=%u\n", TypeName(e.type), e.window);
+        break;
+    }
+}
+
+TPixel ParseColor(const std::string& hex) { return TPixel(std::stoul(hex, nullptr, 16)) & 0xFFFFFFu; }
+
+// Four quadrants (red, green, blue, yellow) and a one-pixel black and white checker in the
+// top-left 8 x 8, which shows whether enlarging keeps single pixels sharp.
+void DrawPattern(TBitmap& b) {
+    const int w = b.Width(), h = b.Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            TPixel p;
+            if (x < 8 && y < 8)
+                p = ((x + y) % 2 == 0) ? 0xFFFFFFu : 0x000000u;
+            else if (y < h / 2)
+                p = x < w / 2 ? 0xFF0000u : 0x00FF00u;
+            else
+                p = x < w / 2 ? 0x0000FFu : 0xFFFF00u;
+            b.ScanLine(y)[x] = p;
+        }
+}
+
+struct Probe {
+    SdlHost host;
+    std::map<WindowId, std::unique_ptr<TBitmap>> buffers;
+    std::map<WindowId, TRect> captions;
+    bool running = true;
+
+    TBitmap& Buffer(WindowId id) { return *buffers.at(id); }
+
+    void Run(const std::string& line) {
+        std::istringstream in(line);
+        std::string cmd;
+        in >> cmd;
+        if (cmd.empty())
+            return;
+        WindowId id = 0;
+        if (cmd == "create") {
+            WindowDesc d;
+            in >> d.title >> d.width >> d.height >> d.left >> d.top;
+            id = host.CreateWindow(d);
+            buffers[id] = std::make_unique<TBitmap>(d.width, d.height);
+            std::printf("window %u\n", id);
+        } else if (cmd == "show") {
+            int v = 1;
+            in >> id >> v;
+            host.ShowWindow(id, v != 0);
+        } else if (cmd == "move") {
+            int x = 0, y = 0;
+            in >> id >> x >> y;
+            host.MoveWindow(id, x, y);
+        } else if (cmd == "resize") {
+            int w = 0, h = 0;
+            in >> id >> w >> h;
+            host.ResizeWindow(id, w, h);
+            Buffer(id).SetSize(w, h);
+        } else if (cmd == "pos") {
+            in >> id;
+            const TPoint p = host.WindowPosition(id);
+            std::printf("pos %u %d %d\n", id, p.X, p.Y);
+        } else if (cmd == "title") {
+            std::string t;
+            in >> id >> t;
+            host.SetWindowTitle(id, t);
+        } else if (cmd == "pattern") {
+            in >> id;
+            TBitmap& b = Buffer(id);
+            DrawPattern(b);
+            const TRect all{0, 0, b.Width(), b.Height()};
+            host.Present(id, b, std::span<const TRect>(&all, 1));
+        } else if (cmd == "paint" || cmd == "present") {
+            TRect r;
+            int w = 0, h = 0;
+            in >> id >> r.Left >> r.Top >> w >> h;
+            r.Right = r.Left + w;
+            r.Bottom = r.Top + h;
+            TBitmap& b = Buffer(id);
+            if (cmd == "paint") {
+                std::string hex;
+                in >> hex;
+                const TPixel p = ParseColor(hex);
+                for (int y = std::max(0, r.Top); y < std::min(r.Bottom, b.Height()); ++y)
+                    for (int x = std::max(0, r.Left); x < std::min(r.Right, b.Width()); ++x)
+                        b.ScanLine(y)[x] = p;
+            } else {
+                host.Present(id, b, std::span<const TRect>(&r, 1));
+            }
+        } else if (cmd == "caption") {
+            TRect r;
+            int w = 0, h = 0;
+            in >> id >> r.Left >> r.Top >> w >> h;
+            r.Right = r.Left + w;
+            r.Bottom = r.Top + h;
+            captions[id] = r;
+            host.SetHitTest(id, [r](int x, int y) {
+                std::printf("hit %d %d\n", x, y);
+                return r.Contains(x, y) ? HostHit::Caption : HostHit::Client;
+            });
+        } else if (cmd == "ontop") {
+            int v = 1;
+            in >> id >> v;
+            host.SetStayOnTop(id, v != 0);
+        } else if (cmd == "raise") {
+            in >> id;
+            host.RaiseWindow(id);
+        } else if (cmd == "icon") {
+            in >> id;
+            TBitmap icon(32, 32);
+            DrawPattern(icon);
+            host.SetWindowIcon(id, icon);
+        } else if (cmd == "minimize") {
+            host.MinimizeAll();
+        } else if (cmd == "cursor") {
+            TBitmap pic(16, 16);
+            std::vector<std::uint8_t> clear(16 * 16, 0);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    pic.ScanLine(y)[x] = (x + y) % 2 ? 0xFF0000u : 0xFFFFFFu;
+                    clear[std::size_t(y * 16 + x)] = x > y; // a triangle
+                }
+            std::printf("cursor %u\n", host.CreateCursor(pic, clear, 0, 0));
+        } else if (cmd == "setcursor") {
+            CursorId c = 0;
+            in >> c;
+            host.SetCursor(c);
+        } else if (cmd == "screen") {
+            const TPoint s = host.ScreenSize();
+            std::printf("screen %d %d\n", s.X, s.Y);
+        } else if (cmd == "full") {
+            int w = 320, h = 240;
+            in >> w >> h;
+            std::printf("full %d\n", host.EnterFullScreen(w, h, 16) ? 1 : 0);
+        } else if (cmd == "leave") {
+            host.LeaveFullScreen();
+        } else if (cmd == "play") {
+            std::string path;
+            in >> path;
+            std::ifstream f(path, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)),
+                                            std::istreambuf_iterator<char>());
+            host.PlayWave(bytes);
+        } else if (cmd == "fatal") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            host.ShowFatalError(text);
+        } else if (cmd == "destroy") {
+            in >> id;
+            host.DestroyWindow(id);
+            buffers.erase(id);
+        } else if (cmd == "quit") {
+            running = false;
+        } else {
+            std::printf("unknown %s\n", cmd.c_str());
+            return;
+        }
+        std::printf("ok %s\n", cmd.c_str());
+    }
+};
+
+} // namespace
+
+int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::unique_ptr<Probe> probe;
+    try {
+        probe = std::make_unique<Probe>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
+    std::string pending;
+    bool inputOpen = true;
+    while (probe->running) {
+        if (inputOpen) {
+            char buf[4096];
+            ssize_t n;
+            while ((n = read(0, buf, sizeof buf)) > 0)
+                pending.append(buf, std::size_t(n));
+            if (n == 0)
+                inputOpen = false; // the test went away: finish what it sent, then stop
+            for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                try {
+                    probe->Run(line);
+                } catch (const std::exception& e) {
+                    std::printf("error %s\n", e.what());
+                }
+            }
+            if (!inputOpen) {
+                std::printf("eof\n");
+                break;
+            }
+        }
+        HostEvent ev;
+        if (probe->host.WaitEvent(ev, 20)) {
+            Print(ev);
+            if (ev.type == HostEventType::Quit)
+                probe->running = false;
+        }
+    }
+    std::printf("bye\n");
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "toolkit/host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tk;
+
+TEST(HeadlessHost, WaitingSleepsOnTheSimulatedClock) {
+    HeadlessHost host;
+    HostEvent ev;
+    EXPECT_FALSE(host.WaitEvent(ev, 0));
+    EXPECT_EQ(host.NowMs(), 0u);
+    EXPECT_FALSE(host.WaitEvent(ev, 40));
+    EXPECT_EQ(host.NowMs(), 40u);
+    host.PushAt(100, HostEvent{HostEventType::Quit});
+    EXPECT_FALSE(host.WaitEvent(ev, 50)) << "due at 100, the wait ends at 90";
+    EXPECT_EQ(host.NowMs(), 90u);
+    ASSERT_TRUE(host.WaitEvent(ev, 50));
+    EXPECT_EQ(ev.type, HostEventType::Quit);
+    EXPECT_EQ(host.NowMs(), 100u) << "woken when the event came, not at the end of the wait";
+    EXPECT_THROW(host.WaitEvent(ev, -1), std::logic_error) << "for ever with nothing to come";
+}
+
+TEST(HeadlessHost, InputHelpersCarryTheButtonsHeldBefore) {
+    HeadlessHost host;
+    host.Press(1, 5, 6, HostButton::Left);
+    host.MoveTo(1, 7, 8);
+    host.Release(1, 7, 8, HostButton::Left);
+    HostEvent down, move, up;
+    ASSERT_TRUE(host.WaitEvent(down, 0));
+    ASSERT_TRUE(host.WaitEvent(move, 0));
+    ASSERT_TRUE(host.WaitEvent(up, 0));
+    EXPECT_EQ(down.shift, 0);
+    EXPECT_EQ(move.shift, hsLeft);
+    EXPECT_EQ(up.shift, hsLeft);
+    EXPECT_EQ(up.x, 7);
+}
+
+TEST(HeadlessHost, PresentCopiesOnlyTheChangedRectangles) {
+    HeadlessHost host;
+    const WindowId w = host.CreateWindow({"t", 4, 3, 0, 0});
+    TBitmap buf(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            buf.ScanLine(y)[x] = 0x00FF0000;
+    const TRect one[] = {{1, 1, 3, 2}};
+    host.Present(w, buf, one);
+    EXPECT_EQ(host.PixelAt(w, 1, 1), clRed);
+    EXPECT_EQ(host.PixelAt(w, 2, 1), clRed);
+    EXPECT_EQ(host.PixelAt(w, 0, 0), clWhite) << "outside the rectangle: untouched";
+    EXPECT_EQ(host.PixelAt(w, 3, 1), clWhite);
+    ASSERT_EQ(host.Get(w).presents.size(), 1u);
+    EXPECT_EQ(host.Get(w).presents[0], (std::vector<TRect>{{1, 1, 3, 2}}));
+}
+
+TEST(HeadlessHost, RaiseFocusesAndHidingHandsTheFocusOn) {
+    HeadlessHost host;
+    const WindowId a = host.CreateWindow({"a", 10, 10, 0, 0});
+    const WindowId b = host.CreateWindow({"b", 10, 10, 0, 0});
+    host.ShowWindow(a, true);
+    host.ShowWindow(b, true);
+    host.RaiseWindow(a);
+    host.RaiseWindow(b);
+    EXPECT_EQ(host.Focused(), b);
+    host.SetStayOnTop(a, true);
+    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{b, a}));
+    host.ShowWindow(b, false);
+    EXPECT_EQ(host.Focused(), a);
+    std::vector<std::pair<HostEventType, WindowId>> got;
+    HostEvent ev;
+    while (host.WaitEvent(ev, 0))
+        got.emplace_back(ev.type, ev.window);
+    EXPECT_EQ(got, (std::vector<std::pair<HostEventType, WindowId>>{{HostEventType::FocusIn, a},
+                                                                    {HostEventType::FocusOut, a},
+                                                                    {HostEventType::FocusIn, b},
+                                                                    {HostEventType::FocusOut, b},
+                                                                    {HostEventType::FocusIn, a}}));
+}
+
+TEST(HeadlessHost, CursorsCanBeRefusedLikeADisplayWithout) {
+    HeadlessHost host;
+    TBitmap pic(2, 2);
+    EXPECT_NE(host.CreateCursor(pic, {0, 0, 0, 0}, 0, 0), 0u);
+    host.SetCursorsSupported(false);
+    EXPECT_EQ(host.CreateCursor(pic, {0, 0, 0, 0}, 0, 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "harness.h"
+
+namespace wtest {
+namespace {
+
+class MouseRouting : public AppTest {
+  protected:
+    void SetUp() override {
+        form = ShownForm(200, 100);
+        win = form->WindowHandle();
+    }
+    TForm* form = nullptr;
+    WindowId win = 0;
+};
+
+// A windowed control added first still lies above windowless ones added later; among
+// windowless siblings the later one is on top; hidden and disabled ones let the event through.
+TEST_F(MouseRouting, PressGoesToTopmostVisibleEnabledControl) {
+    auto* panel = Probe<WindowedProbe>(form, "W", {10, 10, 60, 60});
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 100, 100});
+    auto* b = Probe<GraphicProbe>(form, "B", {50, 0, 150, 100});
+    auto* inner = Probe<GraphicProbe>(panel, "I", {0, 0, 20, 20});
+    auto* hidden = Probe<GraphicProbe>(form, "H", {120, 0, 200, 100});
+    auto* disabled = Probe<GraphicProbe>(form, "D", {140, 0, 200, 100});
+    hidden->Hide();
+    disabled->SetEnabled(false);
+    (void)a;
+    (void)b;
+    (void)inner;
+    Settle();
+
+    struct Case {
+        int x, y;
+        const char* want;
+    } cases[] = {
+        {5, 5, "A down 5,5"},       {55, 5, "B down 5,5"},      {30, 30, "W down 20,20"},
+        {12, 12, "I down 2,2"},     {55, 55, "W down 45,45"},   {130, 50, "B down 80,50"},
+        {160, 50, "form"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        host.Press(win, c.x, c.y);
+        host.Release(win, c.x, c.y);
+        app->ProcessMessages();
+        std::string got = "form";
+        for (const std::string& e : log)
+            if (e.find(" down ") != std::string::npos)
+                got = e;
+        EXPECT_EQ(got, c.want) << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(MouseRouting, FormItselfGetsPressesOnItsBareSurface) {
+    int downs = 0;
+    form->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        ++downs;
+        EXPECT_EQ(x, 150);
+        EXPECT_EQ(y, 70);
+    };
+    host.Press(win, 150, 70);
+    app->ProcessMessages();
+    EXPECT_EQ(downs, 1);
+}
+
+// Press on A, move over B, release over B: with capture A keeps everything; without it the
+// release lands on B and nobody clicks.
+TEST_F(MouseRouting, CaptureKeepsTheMouseUntilTheButtonsAreUp) {
+    struct Case {
+        bool capture;
+        Log want;
+    } cases[] = {
+        {true, {"A down 5,5", "A leave", "A move 85,5", "A up 85,5", "B enter"}},
+        {false, {"A down 5,5", "A leave", "B enter", "B move 5,5", "B up 5,5"}},
+    };
+    for (const Case& c : cases) {
+        auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 80, 50});
+        auto* b = Probe<GraphicProbe>(form, "B", {80, 0, 160, 50});
+        a->logMoves = b->logMoves = true;
+        a->ControlStyle = c.capture ? TControlStyle(csCaptureMouse) : TControlStyle(0);
+        Settle();
+        host.MoveTo(win, 5, 5);
+        app->ProcessMessages();
+        log.clear();
+        host.Press(win, 5, 5);
+        host.MoveTo(win, 85, 5);
+        host.Release(win, 85, 5);
+        app->ProcessMessages();
+        EXPECT_EQ(log, c.want) << (c.capture ? "with capture" : "without capture");
+        delete a;
+        delete b;
+        host.MoveTo(win, 190, 90);
+        app->ProcessMessages();
+    }
+}
+
+TEST_F(MouseRouting, CapturedMovesArriveInTheControlsOwnCoordinatesOutsideIt) {
+    auto* a = Probe<GraphicProbe>(form, "A", {50, 20, 100, 70});
+    a->ControlStyle = csCaptureMouse;
+    a->logMoves = true;
+    Settle();
+    host.Press(win, 60, 30);
+    host.MoveTo(win, 10, 5);
+    host.MoveTo(win, -20, 150); // beyond the window: the host still reports it while held
+    host.Release(win, -20, 150);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -40,-15", "A move -70,130", "A up -70,130"}));
+}
+
+TEST_F(MouseRouting, PressLeaveReturnReleaseClicksOnlyWhenReleasedOnThePressedControl) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    Probe<GraphicProbe>(form, "B", {50, 0, 100, 50});
+    int clicks = 0;
+    a->OnClick = [&](TObject*) { ++clicks; };
+    Settle();
+
+    host.MoveTo(win, 10, 10);
+    host.Press(win, 10, 10);
+    host.MoveTo(win, 60, 10);
+    host.MoveTo(win, 20, 10);
+    host.Release(win, 20, 10);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "B enter", "B leave", "A enter", "A up 20,10",
+                        "A click"}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MouseRouting, AReleaseElsewhereCancelsTheClickForGood) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    auto* b = Probe<GraphicProbe>(form, "B", {50, 0, 100, 50});
+    int aClicks = 0, bClicks = 0;
+    a->OnClick = [&](TObject*) { ++aClicks; };
+    b->OnClick = [&](TObject*) { ++bClicks; };
+    Settle();
+    host.Press(win, 10, 10);
+    host.Release(win, 60, 10); // pressed on A, released on B: no click
+    host.Press(win, 60, 10, HostButton::Right);
+    host.MoveTo(win, 10, 10);
+    host.Release(win, 10, 10, HostButton::Right); // a right release on A must not revive it
+    host.Press(win, 70, 10);
+    host.Release(win, 10, 10); // pressed on B, released on A
+    app->ProcessMessages();
+    EXPECT_EQ(aClicks, 0);
+    EXPECT_EQ(bClicks, 0);
+    host.Click(win, 10, 10);
+    host.Click(win, 10, 10, HostButton::Right);
+    app->ProcessMessages();
+    EXPECT_EQ(aClicks, 1) << "a left press and release on A is one click; the right button is none";
+}
+
+TEST_F(MouseRouting, ButtonAndShiftStateReachTheHandlers) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    std::vector<std::pair<TMouseButton, TShiftState>> downs, ups;
+    a->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int, int) { downs.emplace_back(b, s); };
+    a->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState s, int, int) { ups.emplace_back(b, s); };
+    Settle();
+    host.SetModifiers(hsShift);
+    host.Press(win, 5, 5, HostButton::Right);
+    host.Press(win, 5, 5, HostButton::Left, 2);
+    host.Release(win, 5, 5, HostButton::Left);
+    host.Release(win, 5, 5, HostButton::Right);
+    app->ProcessMessages();
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0], std::make_pair(TMouseButton::Right, TShiftState(ssShift | ssRight)));
+    EXPECT_EQ(downs[1], std::make_pair(TMouseButton::Left, TShiftState(ssShift | ssRight | ssLeft | ssDouble)));
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[0], std::make_pair(TMouseButton::Left, TShiftState(ssShift | ssRight)));
+    EXPECT_EQ(ups[1], std::make_pair(TMouseButton::Right, TShiftState(ssShift)));
+}
+
+TEST_F(MouseRouting, DisabledFormTakesNoMouseOrKeys) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    (void)a;
+    int keys = 0;
+    form->OnKeyDown = [&](TObject*, std::uint16_t&, TShiftState) { ++keys; };
+    host.MoveTo(win, 10, 10);
+    app->ProcessMessages();
+    log.clear();
+    form->SetEnabled(false);
+    EXPECT_EQ(log, (Log{"A leave"})) << "a form that stops taking input ends its hover";
+    log.clear();
+    host.Click(win, 10, 10);
+    host.Key(win, 13);
+    host.Wheel(win, 10, 10, 1);
+    app->ProcessMessages();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(keys, 0);
+    form->SetEnabled(true);
+    host.Click(win, 10, 10);
+    host.Key(win, 13);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A up 10,10", "A click"}));
+    EXPECT_EQ(keys, 1);
+}
+
+TEST_F(MouseRouting, PointerMovingToAnotherWindowEndsTheHover) {
+    Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    TForm* other = ShownForm(50, 50);
+    Settle();
+    host.MoveTo(win, 10, 10);
+    host.MoveTo(other->WindowHandle(), 10, 10);
+    host.MoveTo(win, 20, 20);
+    host.Leave(win);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A leave", "A enter", "A leave"}));
+}
+
+TEST_F(MouseRouting, DeletingAControlInItsOwnHandlerIsSafe) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    a->ControlStyle = csCaptureMouse;
+    a->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { delete a; };
+    Settle();
+    host.Press(win, 10, 10);
+    host.MoveTo(win, 20, 20);
+    host.Release(win, 20, 20);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10"}));
+}
+
+TEST_F(MouseRouting, CursorFollowsTheControlUnderThePointer) {
+    TCursorImage img;
+    img.Width = img.Height = 4;
+    img.Pixels.assign(16, 0);
+    img.Transparent.assign(16, 0);
+    img.HotX = 1;
+    Screen->SetCursor(1, img);
+    ASSERT_EQ(host.Cursors().size(), 1u);
+    const CursorId game = host.Cursors().begin()->first;
+    auto* board = Probe<GraphicProbe>(form, "P", {10, 10, 60, 60});
+    board->SetCursor(1);
+    auto* panel = Probe<WindowedProbe>(form, "W", {100, 0, 200, 100});
+    panel->SetCursor(1);
+    Probe<GraphicProbe>(panel, "C", {0, 0, 20, 20}); // default cursor: takes its parent's
+    Settle();
+    struct Case {
+        int x, y;
+        CursorId want;
+    } cases[] = {{20, 20, game}, {80, 80, 0}, {105, 5, game}, {150, 50, game}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        host.MoveTo(win, c.x, c.y);
+        app->ProcessMessages();
+        EXPECT_EQ(host.CurrentCursor(), c.want) << c.x << "," << c.y;
+    }
+}
+
+} // namespace
+} // namespace wtest

@@ -1,0 +1,261 @@
+#include "timerclock.h"
+#include "windowing_access.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace tk {
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+TApplication& CurrentApplication() {
+    if (!Application)
+        throw std::logic_error("no TApplication: create one on a host before forms and timers");
+    return *Application;
+}
+
+bool FormAlive(const TForm* f) {
+    if (!Application)
+        return false;
+    const auto& forms = WindowingAccess::App(*Application).forms;
+    return std::find(forms.begin(), forms.end(), f) != forms.end();
+}
+
+namespace {
+
+TForm* FormOfWindow(WindowingAccess::AppImpl& ai, WindowId w) {
+    if (w == 0)
+        return nullptr;
+    for (TForm* f : ai.forms)
+        if (WindowingAccess::Form(*f).window == w)
+            return f;
+    return nullptr;
+}
+
+void RepaintFrame(TForm* f) {
+    if (f && f->BorderStyle() == TBorderStyle::ToolWindow)
+        FormQueuePaint(*f, {0, 0, f->Width(), f->Height()}, nullptr);
+}
+
+void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
+    if (ai.activeForm == f)
+        return;
+    RepaintFrame(ai.activeForm);
+    ai.activeForm = f;
+    RepaintFrame(f);
+}
+
+} // namespace
+
+TApplication::TApplication(Host& host) : TComponent(nullptr), host_(host), impl_(std::make_unique<Impl>()) {
+    if (Application)
+        throw std::logic_error("a TApplication exists already");
+    Application = this;
+    impl_->screen = std::make_unique<TScreen>(*this);
+    Screen = impl_->screen.get();
+}
+
+TApplication::~TApplication() {
+    // Forms first, newest first, each told before it goes; the rest of what the
+    // application owns follows in the base destructor.
+    for (;;) {
+        auto& forms = impl_->forms;
+        auto it = std::find_if(forms.rbegin(), forms.rend(), [this](TForm* f) { return f->Owner() == this; });
+        if (it == forms.rend())
+            break;
+        TForm* f = *it;
+        f->DoDestroy();
+        delete f;
+    }
+    Screen = nullptr;
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::Adopt(TForm* f) {
+    if (!mainForm_)
+        mainForm_ = f;
+}
+
+std::uint64_t TApplication::Now() const { return host_.NowMs(); }
+
+void TApplication::Terminate() { terminated_ = true; }
+
+void TApplication::Minimize() {
+    impl_->minimized = true;
+    host_.MinimizeAll();
+}
+
+namespace {
+
+void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& ev) {
+    TForm* f = FormOfWindow(ai, ev.window);
+    switch (ev.type) {
+    case HostEventType::MouseMove:
+    case HostEventType::MouseDown:
+    case HostEventType::MouseUp:
+    case HostEventType::MouseWheel:
+        // The pointer is in one window at a time: the others lose their hover.
+        if (ev.type == HostEventType::MouseMove)
+            for (TForm* other : ai.forms)
+                if (other != f)
+                    FormPointerGone(*other);
+        if (f)
+            FormMouseEvent(*f, ev);
+        break;
+    case HostEventType::MouseLeave:
+        if (f)
+            FormPointerGone(*f);
+        break;
+    case HostEventType::KeyDown:
+    case HostEventType::KeyUp:
+        if (f)
+            FormKeyEvent(*f, ev);
+        break;
+    case HostEventType::CloseRequest:
+        if (f)
+            f->Close();
+        break;
+    case HostEventType::FocusIn:
+        if (f) {
+            SetActiveForm(ai, f);
+            ai.appActive = true;
+            ai.focusLeftInBatch = false;
+        }
+        break;
+    case HostEventType::FocusOut:
+        if (f) {
+            if (ai.activeForm == f)
+                SetActiveForm(ai, nullptr);
+            ai.focusLeftInBatch = true;
+        }
+        break;
+    case HostEventType::Minimized:
+        ai.minimized = true;
+        break;
+    case HostEventType::Restored:
+        // Only a restore from minimised counts; a window manager may send others.
+        if (ai.minimized) {
+            ai.minimized = false;
+            if (app.OnRestore)
+                app.OnRestore(&app);
+        }
+        break;
+    case HostEventType::Exposed:
+        if (f)
+            FormMarkChanged(*f, {0, 0, f->Width(), f->Height()});
+        break;
+    case HostEventType::Quit:
+        if (app.MainForm())
+            app.MainForm()->Close();
+        else
+            app.Terminate();
+        break;
+    case HostEventType::None:
+        break;
+    }
+}
+
+void FireDueTimers(TApplication& app, WindowingAccess::AppImpl& ai) {
+    const std::uint64_t now = app.Now();
+    // A handler may create, delete or retime timers: work from a copy and check that each
+    // is still alive and due before its tick.
+    const std::vector<TTimer*> snapshot = ai.timers;
+    for (TTimer* t : snapshot) {
+        if (std::find(ai.timers.begin(), ai.timers.end(), t) == ai.timers.end())
+            continue;
+        if (!t->Enabled() || t->Interval() == 0)
+            continue;
+        std::uint64_t& due = WindowingAccess::Due(*t);
+        if (now < due)
+            continue;
+        due = NextDue(due, t->Interval(), now);
+        if (t->OnTimer)
+            t->OnTimer(t);
+    }
+}
+
+} // namespace
+
+void TApplication::ProcessMessages() {
+    Impl& ai = *impl_;
+    HostEvent ev;
+    while (host_.WaitEvent(ev, 0))
+        Dispatch(*this, ai, ev);
+    // The window manager moves windows (a drag by the caption) without telling us: Left and
+    // Top follow the native window so the program saves and restores real positions.
+    for (TForm* f : ai.forms) {
+        const WindowId w = WindowingAccess::Form(*f).window;
+        if (w == 0 || !f->Visible())
+            continue;
+        const TPoint p = host_.WindowPosition(w);
+        if (p.X != f->Left() || p.Y != f->Top())
+            WindowingAccess::SetRawBounds(*f, p.X, p.Y, f->Width(), f->Height());
+    }
+    // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
+    // a FocusOut left standing means another program has it.
+    if (ai.focusLeftInBatch) {
+        ai.focusLeftInBatch = false;
+        if (ai.appActive) {
+            ai.appActive = false;
+            if (OnDeactivate)
+                OnDeactivate(this);
+        }
+    }
+    FireDueTimers(*this, ai);
+    const std::vector<TForm*> forms = ai.forms;
+    for (TForm* f : forms)
+        if (std::find(ai.forms.begin(), ai.forms.end(), f) != ai.forms.end())
+            FormPaintAndPresent(*f);
+}
+
+void TApplication::HandleMessage() {
+    // Sleep until the next event or the next timer tick, whichever comes first.
+    int timeout = -1;
+    const std::uint64_t now = Now();
+    for (TTimer* t : impl_->timers) {
+        if (!t->Enabled() || t->Interval() == 0)
+            continue;
+        const std::uint64_t due = WindowingAccess::Due(*t);
+        const std::uint64_t wait = due > now ? due - now : 0;
+        const int w = int(std::min<std::uint64_t>(wait, INT_MAX));
+        timeout = timeout < 0 ? w : std::min(timeout, w);
+    }
+    HostEvent ev;
+    if (timeout != 0 && host_.WaitEvent(ev, timeout))
+        Dispatch(*this, *impl_, ev);
+    ProcessMessages();
+}
+
+void TApplication::Run() {
+    if (terminated_ || !mainForm_)
+        return;
+    mainForm_->Show();
+    ProcessMessages();
+    while (!terminated_)
+        HandleMessage();
+}
+
+void ApplicationUpdateCursor(TApplication& app, const TControl* c) {
+    int n = crDefault;
+    for (; c && n == crDefault; c = c->Parent())
+        n = c->Cursor();
+    auto& ai = WindowingAccess::App(app);
+    const auto it = ai.cursors.find(n);
+    const CursorId id = it == ai.cursors.end() ? 0 : it->second;
+    if (ai.cursorKnown && ai.shownCursor == id)
+        return;
+    ai.cursorKnown = true;
+    ai.shownCursor = id;
+    app.GetHost().SetCursor(id);
+}
+
+void PlayWave(std::span<const std::uint8_t> wave) {
+    if (Application)
+        Application->GetHost().PlayWave(wave);
+}
+
+} // namespace tk

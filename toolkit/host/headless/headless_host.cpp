@@ -1,0 +1,398 @@
+#include "headless_host.h"
+
+#include "toolkit/pngwrite.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tk {
+
+HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
+    : screen_{screenWidth, screenHeight}, normalScreen_{screenWidth, screenHeight} {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::PushAt(std::uint64_t atMs, const HostEvent& ev) { scheduled_.emplace(atMs, ev); }
+
+bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
+    // Moves the clock to the first scheduled event due by `until` and queues everything due then.
+    auto takeScheduled = [&](std::uint64_t until) {
+        if (scheduled_.empty() || scheduled_.begin()->first > until)
+            return false;
+        now_ = std::max(now_, scheduled_.begin()->first);
+        while (!scheduled_.empty() && scheduled_.begin()->first <= now_) {
+            queue_.push_back(scheduled_.begin()->second);
+            scheduled_.erase(scheduled_.begin());
+        }
+        return true;
+    };
+    takeScheduled(now_);
+    if (queue_.empty() && timeoutMs != 0) {
+        if (timeoutMs < 0) {
+            if (scheduled_.empty())
+                throw std::logic_error("HeadlessHost: the program waits for ever and the test has "
+                                       "no event left to send");
+            takeScheduled(scheduled_.begin()->first);
+        } else if (!takeScheduled(now_ + std::uint64_t(timeoutMs))) {
+            now_ += std::uint64_t(timeoutMs); // slept the whole timeout
+        }
+    }
+    if (queue_.empty())
+        return false;
+    ev = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+HostEvent HeadlessHost::Mouse(HostEventType t, WindowId w, int x, int y) const {
+    HostEvent ev;
+    ev.type = t;
+    ev.window = w;
+    ev.x = x;
+    ev.y = y;
+    ev.shift = std::uint16_t(buttons_ | modifiers_);
+    return ev;
+}
+
+namespace {
+
+std::uint16_t Bit(HostButton b) {
+    switch (b) {
+    case HostButton::Left:
+        return hsLeft;
+    case HostButton::Right:
+        return hsRight;
+    case HostButton::Middle:
+        return hsMiddle;
+    }
+    return 0;
+}
+
+} // namespace
+
+void HeadlessHost::MoveTo(WindowId w, int x, int y) { Push(Mouse(HostEventType::MouseMove, w, x, y)); }
+
+void HeadlessHost::Press(WindowId w, int x, int y, HostButton b, int clicks) {
+    HostEvent ev = Mouse(HostEventType::MouseDown, w, x, y);
+    ev.button = b;
+    ev.clicks = clicks;
+    Push(ev);
+    buttons_ |= Bit(b);
+}
+
+void HeadlessHost::Release(WindowId w, int x, int y, HostButton b) {
+    HostEvent ev = Mouse(HostEventType::MouseUp, w, x, y);
+    ev.button = b;
+    Push(ev);
+    buttons_ &= std::uint16_t(~Bit(b));
+}
+
+void HeadlessHost::Click(WindowId w, int x, int y, HostButton b) {
+    MoveTo(w, x, y);
+    Press(w, x, y, b);
+    Release(w, x, y, b);
+}
+
+void HeadlessHost::Wheel(WindowId w, int x, int y, int notches) {
+    HostEvent ev = Mouse(HostEventType::MouseWheel, w, x, y);
+    ev.wheel = notches;
+    Push(ev);
+}
+
+void HeadlessHost::KeyDown(WindowId w, std::uint16_t key, bool repeat) {
+    HostEvent ev;
+    ev.type = HostEventType::KeyDown;
+    ev.window = w;
+    ev.key = key;
+    ev.repeat = repeat;
+    ev.shift = std::uint16_t(buttons_ | modifiers_);
+    Push(ev);
+}
+
+void HeadlessHost::KeyUp(WindowId w, std::uint16_t key) {
+    HostEvent ev;
+    ev.type = HostEventType::KeyUp;
+    ev.window = w;
+    ev.key = key;
+    ev.shift = std::uint16_t(buttons_ | modifiers_);
+    Push(ev);
+}
+
+void HeadlessHost::Key(WindowId w, std::uint16_t key) {
+    KeyDown(w, key);
+    KeyUp(w, key);
+}
+
+namespace {
+
+HostEvent Simple(HostEventType t, WindowId w = 0) {
+    HostEvent ev;
+    ev.type = t;
+    ev.window = w;
+    return ev;
+}
+
+} // namespace
+
+void HeadlessHost::Close(WindowId w) { Push(Simple(HostEventType::CloseRequest, w)); }
+
+void HeadlessHost::FocusIn(WindowId w) {
+    focused_ = w;
+    Push(Simple(HostEventType::FocusIn, w));
+}
+
+void HeadlessHost::FocusOut(WindowId w) {
+    if (focused_ == w)
+        focused_ = 0;
+    Push(Simple(HostEventType::FocusOut, w));
+}
+
+void HeadlessHost::Leave(WindowId w) { Push(Simple(HostEventType::MouseLeave, w)); }
+
+void HeadlessHost::Minimize() {
+    minimized_ = true;
+    Push(Simple(HostEventType::Minimized));
+    if (focused_)
+        FocusOut(focused_);
+}
+
+void HeadlessHost::Restore() {
+    minimized_ = false;
+    Push(Simple(HostEventType::Restored));
+    if (WindowId top = TopVisible(0))
+        FocusIn(top);
+}
+
+void HeadlessHost::Expose(WindowId w) { Push(Simple(HostEventType::Exposed, w)); }
+
+void HeadlessHost::Quit() { Push(Simple(HostEventType::Quit)); }
+
+void HeadlessHost::DragWindow(WindowId w, int left, int top) { MoveWindow(w, left, top); }
+
+HeadlessHost::Window* HeadlessHost::Lookup(WindowId w) {
+    auto it = windows_.find(w);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessHost::Window* HeadlessHost::Find(WindowId w) const {
+    auto it = windows_.find(w);
+    return it == windows_.end() ? nullptr : &it->second;
+}
+
+const HeadlessHost::Window& HeadlessHost::Get(WindowId w) const {
+    const Window* win = Find(w);
+    if (!win)
+        throw std::out_of_range("HeadlessHost: no window " + std::to_string(w));
+    return *win;
+}
+
+std::vector<WindowId> HeadlessHost::Windows() const {
+    std::vector<WindowId> out;
+    for (const auto& [id, win] : windows_)
+        out.push_back(id);
+    return out;
+}
+
+std::vector<WindowId> HeadlessHost::ZOrder() const {
+    std::vector<WindowId> out;
+    for (WindowId w : stack_)
+        if (!Get(w).stayOnTop)
+            out.push_back(w);
+    for (WindowId w : stack_)
+        if (Get(w).stayOnTop)
+            out.push_back(w);
+    return out;
+}
+
+WindowId HeadlessHost::TopVisible(WindowId except) const {
+    const auto order = ZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (*it != except && Get(*it).visible)
+            return *it;
+    return 0;
+}
+
+void HeadlessHost::MoveFocusTo(WindowId w) {
+    if (w == focused_)
+        return;
+    if (focused_)
+        Push(Simple(HostEventType::FocusOut, focused_));
+    focused_ = w;
+    if (w)
+        Push(Simple(HostEventType::FocusIn, w));
+}
+
+WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
+    const WindowId id = nextWindow_++;
+    Window& win = windows_[id];
+    win.id = id;
+    win.title = desc.title;
+    win.left = desc.left;
+    win.top = desc.top;
+    win.width = desc.width;
+    win.height = desc.height;
+    win.picture = std::make_unique<TBitmap>(std::max(0, desc.width), std::max(0, desc.height));
+    stack_.push_back(id);
+    return id;
+}
+
+void HeadlessHost::DestroyWindow(WindowId w) {
+    if (!Lookup(w))
+        return;
+    if (focused_ == w)
+        MoveFocusTo(TopVisible(w));
+    windows_.erase(w);
+    std::erase(stack_, w);
+}
+
+void HeadlessHost::ShowWindow(WindowId w, bool visible) {
+    Window* win = Lookup(w);
+    if (!win || win->visible == visible)
+        return;
+    win->visible = visible;
+    // A window manager hands the focus of a window that goes away to the one beneath it.
+    if (!visible && focused_ == w)
+        MoveFocusTo(TopVisible(w));
+}
+
+void HeadlessHost::MoveWindow(WindowId w, int left, int top) {
+    if (Window* win = Lookup(w)) {
+        win->left = left;
+        win->top = top;
+    }
+}
+
+void HeadlessHost::ResizeWindow(WindowId w, int width, int height) {
+    if (Window* win = Lookup(w)) {
+        win->width = width;
+        win->height = height;
+        win->picture->SetSize(std::max(0, width), std::max(0, height));
+    }
+}
+
+TPoint HeadlessHost::WindowPosition(WindowId w) {
+    const Window* win = Find(w);
+    return win ? TPoint{win->left, win->top} : TPoint{};
+}
+
+void HeadlessHost::SetStayOnTop(WindowId w, bool onTop) {
+    if (Window* win = Lookup(w)) {
+        win->stayOnTop = onTop;
+        stayOnTopLog_.emplace_back(w, onTop);
+    }
+}
+
+void HeadlessHost::RaiseWindow(WindowId w) {
+    Window* win = Lookup(w);
+    if (!win)
+        return;
+    std::erase(stack_, w);
+    stack_.push_back(w);
+    raises_.push_back(w);
+    if (win->visible)
+        MoveFocusTo(w);
+}
+
+void HeadlessHost::SetWindowTitle(WindowId w, const std::string& title) {
+    if (Window* win = Lookup(w))
+        win->title = title;
+}
+
+void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) {
+    Window* win = Lookup(w);
+    if (!win)
+        return;
+    TBitmap& pic = *win->picture;
+    if (pic.Width() != buffer.Width() || pic.Height() != buffer.Height())
+        pic.SetSize(buffer.Width(), buffer.Height());
+    const TRect whole{0, 0, pic.Width(), pic.Height()};
+    std::vector<TRect> log;
+    for (const TRect& r0 : changed) {
+        const TRect r = r0.Intersect(whole);
+        log.push_back(r0);
+        if (r.IsEmpty())
+            continue;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, pic.ScanLine(y) + r.Left);
+    }
+    win->presents.push_back(std::move(log));
+    if (win->presents.size() > kPresentLogLimit)
+        win->presents.erase(win->presents.begin());
+    ++win->presentCount;
+    if (!frameDir_.empty())
+        SavePng(pic, frameDir_ + "/window" + std::to_string(w) + "-" + std::to_string(frameCount_++) + ".png");
+}
+
+const TBitmap& HeadlessHost::Picture(WindowId w) const { return *Get(w).picture; }
+
+TColor HeadlessHost::PixelAt(WindowId w, int x, int y) const {
+    const TBitmap& pic = Picture(w);
+    if (x < 0 || y < 0 || x >= pic.Width() || y >= pic.Height())
+        throw std::out_of_range("HeadlessHost: pixel outside the window");
+    return PixelToColor(pic.ScanLine(y)[x]);
+}
+
+bool HeadlessHost::SavePicture(WindowId w, const std::string& path) const { return SavePng(Picture(w), path); }
+
+void HeadlessHost::ClearPresentLog() {
+    for (auto& [id, win] : windows_)
+        win.presents.clear();
+}
+
+void HeadlessHost::SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) {
+    if (Window* win = Lookup(w))
+        win->hitTest = std::move(test);
+}
+
+HostHit HeadlessHost::HitTest(WindowId w, int x, int y) const {
+    const Window& win = Get(w);
+    return win.hitTest ? win.hitTest(x, y) : HostHit::Client;
+}
+
+void HeadlessHost::MinimizeAll() {
+    ++minimizeCount_;
+    if (minimized_)
+        return;
+    Minimize();
+}
+
+CursorId HeadlessHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>&, int hotX,
+                                    int hotY) {
+    if (!cursorsSupported_)
+        return 0;
+    const CursorId id = nextCursor_++;
+    cursors_[id] = {picture.Width(), picture.Height(), hotX, hotY};
+    return id;
+}
+
+TPoint HeadlessHost::ScreenSize() { return screen_; }
+
+bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
+    ++fullScreenRequests_;
+    if (!grantFullScreen_)
+        return false;
+    if (!fullScreen_)
+        normalScreen_ = screen_;
+    fullScreen_ = true;
+    fullScreenBpp_ = bpp;
+    screen_ = {width, height};
+    return true;
+}
+
+void HeadlessHost::LeaveFullScreen() {
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    screen_ = normalScreen_;
+}
+
+void HeadlessHost::PlayWave(std::span<const std::uint8_t> wave) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : wave) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    cues_.push_back({wave.size(), h, now_});
+}
+
+} // namespace tk

@@ -1,0 +1,171 @@
+// The host in memory, for tests and tools: a simulated clock the test moves, events the test
+// pushes, and a record of everything the program did to its windows, cursor, screen and
+// speaker. Nothing here touches a display.
+//
+// The clock only moves when the test calls Advance, or when the program waits: WaitEvent with
+// a timeout > 0 and no event ready moves the clock to the next scheduled event (PushAt) or by
+// the whole timeout, as if it had slept. So TApplication::Run on this host finishes
+// deterministically, as fast as the machine allows. Waiting for ever with nothing pending or
+// scheduled is a test that forgot to end the program: it throws std::logic_error.
+#pragma once
+
+#include "toolkit/host/host.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+class HeadlessHost : public Host {
+  public:
+    // A long run keeps the rectangles of this many latest presents per window.
+    static constexpr std::size_t kPresentLogLimit = 4096;
+
+    struct Window {
+        WindowId id = 0;
+        std::string title;
+        int left = 0, top = 0, width = 0, height = 0;
+        bool visible = false;
+        bool stayOnTop = false;
+        std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
+        std::vector<std::vector<TRect>> presents; // changed rectangles of the latest presents
+        std::uint64_t presentCount = 0;           // all presents, also those dropped from the log
+        std::function<HostHit(int, int)> hitTest;
+    };
+    struct Cue {
+        std::size_t size = 0;
+        std::uint64_t hash = 0; // FNV-1a of the bytes
+        std::uint64_t atMs = 0;
+    };
+    struct CursorShape {
+        int width = 0, height = 0, hotX = 0, hotY = 0;
+    };
+
+    explicit HeadlessHost(int screenWidth = 1024, int screenHeight = 768);
+    ~HeadlessHost() override;
+
+    // --- the test's side ---------------------------------------------------------------
+    void Advance(std::uint64_t ms) { now_ += ms; }
+
+    void Push(const HostEvent& ev) { queue_.push_back(ev); }
+    // An event that arrives when the simulated clock reaches atMs.
+    void PushAt(std::uint64_t atMs, const HostEvent& ev);
+    std::size_t PendingEvents() const { return queue_.size() + scheduled_.size(); }
+
+    // Input helpers. They keep track of the buttons held, so each event carries the shift
+    // state of the moment before it, as a real host's do.
+    void MoveTo(WindowId w, int x, int y);
+    void Press(WindowId w, int x, int y, HostButton b = HostButton::Left, int clicks = 1);
+    void Release(WindowId w, int x, int y, HostButton b = HostButton::Left);
+    void Click(WindowId w, int x, int y, HostButton b = HostButton::Left); // move, press, release
+    void Wheel(WindowId w, int x, int y, int notches);
+    void KeyDown(WindowId w, std::uint16_t key, bool repeat = false);
+    void KeyUp(WindowId w, std::uint16_t key);
+    void Key(WindowId w, std::uint16_t key); // down and up
+    void SetModifiers(std::uint16_t shift) { modifiers_ = shift; } // hsShift, hsCtrl, hsAlt held
+    void Close(WindowId w);
+    void FocusIn(WindowId w);
+    void FocusOut(WindowId w);
+    void Leave(WindowId w);
+    void Minimize(); // the user minimises the program
+    void Restore();  // and brings it back: Restored, then the focus to the top window
+    void Expose(WindowId w);
+    void Quit();
+    // The window manager moves a window (a drag by its caption); no event, as on X11.
+    void DragWindow(WindowId w, int left, int top);
+
+    // --- what the program did ------------------------------------------------------------
+    const Window* Find(WindowId w) const;
+    const Window& Get(WindowId w) const; // throws std::out_of_range for an unknown window
+    std::vector<WindowId> Windows() const; // live windows, in creation order
+    // Live windows bottom to top: stay-on-top windows above the others, raised ones last.
+    std::vector<WindowId> ZOrder() const;
+    const std::vector<WindowId>& Raises() const { return raises_; }
+    WindowId Focused() const { return focused_; }
+    // The program's stay-on-top changes, in order: (window, on).
+    const std::vector<std::pair<WindowId, bool>>& StayOnTopLog() const { return stayOnTopLog_; }
+    // The last presented picture of a window (its full size).
+    const TBitmap& Picture(WindowId w) const;
+    TColor PixelAt(WindowId w, int x, int y) const; // RGB of the presented picture
+    bool SavePicture(WindowId w, const std::string& path) const; // PNG
+    // Every present of every window also saved as dir/window<id>-<n>.png; empty: stop.
+    void SaveEveryFrameTo(const std::string& dir) { frameDir_ = dir; }
+    void ClearPresentLog();
+
+    HostHit HitTest(WindowId w, int x, int y) const; // what the window manager would be told
+    CursorId CurrentCursor() const { return cursor_; }
+    const std::map<CursorId, CursorShape>& Cursors() const { return cursors_; }
+    void SetCursorsSupported(bool v) { cursorsSupported_ = v; }
+
+    const std::vector<Cue>& Cues() const { return cues_; }
+    void ClearCues() { cues_.clear(); }
+
+    void SetScreenSize(int w, int h) { screen_ = {w, h}; }
+    void SetFullScreenGranted(bool v) { grantFullScreen_ = v; }
+    bool InFullScreen() const { return fullScreen_; }
+    int FullScreenRequests() const { return fullScreenRequests_; }
+    int FullScreenBpp() const { return fullScreenBpp_; }
+    bool MinimizedAll() const { return minimized_; }
+    int MinimizeCount() const { return minimizeCount_; }
+    const std::vector<std::string>& FatalErrors() const { return fatalErrors_; }
+
+    // --- Host ------------------------------------------------------------------------------
+    std::uint64_t NowMs() override { return now_; }
+    bool WaitEvent(HostEvent& ev, int timeoutMs) override;
+    WindowId CreateWindow(const WindowDesc& desc) override;
+    void DestroyWindow(WindowId w) override;
+    void ShowWindow(WindowId w, bool visible) override;
+    void MoveWindow(WindowId w, int left, int top) override;
+    void ResizeWindow(WindowId w, int width, int height) override;
+    TPoint WindowPosition(WindowId w) override;
+    void SetStayOnTop(WindowId w, bool onTop) override;
+    void RaiseWindow(WindowId w) override;
+    void SetWindowTitle(WindowId w, const std::string& title) override;
+    void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;
+    void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
+    void MinimizeAll() override;
+    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
+                          int hotY) override;
+    void SetCursor(CursorId c) override { cursor_ = c; }
+    TPoint ScreenSize() override;
+    bool EnterFullScreen(int width, int height, int bpp) override;
+    void LeaveFullScreen() override;
+    void PlayWave(std::span<const std::uint8_t> wave) override;
+    void ShowFatalError(const std::string& message) override { fatalErrors_.push_back(message); }
+
+  private:
+    Window* Lookup(WindowId w);
+    void MoveFocusTo(WindowId w);
+    WindowId TopVisible(WindowId except) const;
+    HostEvent Mouse(HostEventType t, WindowId w, int x, int y) const;
+
+    std::uint64_t now_ = 0;
+    std::deque<HostEvent> queue_;
+    std::multimap<std::uint64_t, HostEvent> scheduled_;
+    std::map<WindowId, Window> windows_;
+    std::vector<WindowId> stack_; // bottom to top, before stay-on-top is applied
+    std::vector<WindowId> raises_;
+    std::vector<std::pair<WindowId, bool>> stayOnTopLog_;
+    WindowId nextWindow_ = 1;
+    WindowId focused_ = 0;
+    std::uint16_t buttons_ = 0, modifiers_ = 0;
+    CursorId cursor_ = 0, nextCursor_ = 1;
+    bool cursorsSupported_ = true;
+    std::map<CursorId, CursorShape> cursors_;
+    std::vector<Cue> cues_;
+    TPoint screen_;
+    TPoint normalScreen_;
+    bool grantFullScreen_ = true, fullScreen_ = false;
+    int fullScreenRequests_ = 0, fullScreenBpp_ = 0;
+    bool minimized_ = false;
+    int minimizeCount_ = 0;
+    std::vector<std::string> fatalErrors_;
+    std::string frameDir_;
+    std::uint64_t frameCount_ = 0;
+};
+
+} // namespace tk

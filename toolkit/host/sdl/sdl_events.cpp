@@ -1,0 +1,198 @@
+// SDL events to host events, and the wait that never spins.
+#include "keys.h"
+#include "sdl_host_impl.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+// Longest single sleep: a quit signal is noticed within this time even when nothing else
+// happens, and an idle program wakes only this often.
+constexpr int kSliceMs = 200;
+
+bool MapButton(Uint8 b, HostButton& out, Uint32& mask) {
+    switch (b) {
+    case SDL_BUTTON_LEFT: out = HostButton::Left; break;
+    case SDL_BUTTON_RIGHT: out = HostButton::Right; break;
+    case SDL_BUTTON_MIDDLE: out = HostButton::Middle; break;
+    default: return false;
+    }
+    mask = SDL_BUTTON(b);
+    return true;
+}
+
+} // namespace
+
+bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
+    ev = HostEvent{};
+    switch (e.type) {
+    case SDL_QUIT:
+        ev.type = HostEventType::Quit;
+        return true;
+    case SDL_MOUSEMOTION: {
+        if (!Find(e.motion.windowID))
+            return false;
+        const TPoint p = scale.ClientToLogical(e.motion.x, e.motion.y);
+        ev.type = HostEventType::MouseMove;
+        ev.window = e.motion.windowID;
+        ev.x = p.X;
+        ev.y = p.Y;
+        ev.shift = sdl::ShiftBits(mods, buttons);
+        return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        HostButton b{};
+        Uint32 mask = 0;
+        if (!MapButton(e.button.button, b, mask))
+            return false;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const Uint32 before = buttons;
+        buttons = down ? (buttons | mask) : (buttons & ~mask);
+        if (!Find(e.button.windowID))
+            return false;
+        const TPoint p = scale.ClientToLogical(e.button.x, e.button.y);
+        ev.type = down ? HostEventType::MouseDown : HostEventType::MouseUp;
+        ev.window = e.button.windowID;
+        ev.x = p.X;
+        ev.y = p.Y;
+        ev.button = b;
+        ev.shift = sdl::ShiftBits(mods, before);
+        // SDL counts on (3, 4, ...); the toolkit knows single and double presses only.
+        ev.clicks = (e.button.clicks >= 2 && e.button.clicks % 2 == 0) ? 2 : 1;
+        return true;
+    }
+    case SDL_MOUSEWHEEL: {
+        if (!Find(e.wheel.windowID) || e.wheel.y == 0)
+            return false;
+        const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        const TPoint p = scale.ClientToLogical(e.wheel.mouseX, e.wheel.mouseY);
+        ev.type = HostEventType::MouseWheel;
+        ev.window = e.wheel.windowID;
+        ev.x = p.X;
+        ev.y = p.Y;
+        ev.wheel = y;
+        ev.shift = sdl::ShiftBits(mods, buttons);
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (!Find(e.key.windowID))
+            return false;
+        mods = e.key.keysym.mod;
+        const std::uint16_t vk = sdl::VirtualKey(e.key.keysym);
+        if (vk == 0)
+            return false;
+        const bool down = e.type == SDL_KEYDOWN;
+        ev.type = down ? HostEventType::KeyDown : HostEventType::KeyUp;
+        ev.window = e.key.windowID;
+        ev.key = vk;
+        ev.shift = sdl::ShiftBits(sdl::ModsBeforeKey(e.key.keysym, down), buttons);
+        ev.repeat = down && e.key.repeat != 0;
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        break;
+    default:
+        return false;
+    }
+
+    const WindowId id = e.window.windowID;
+    if (id != 0 && id == coverId) {
+        // The cover is part of the full-screen picture: a click on it hands the focus back
+        // to the program's window instead of deactivating the program.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            if (SdlWindow* f = Find(lastFocused); f && f->visible) {
+                SDL_RaiseWindow(f->sdl);
+                ev.type = HostEventType::FocusIn;
+                ev.window = f->id;
+                return true;
+            }
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            SDL_UpdateWindowSurface(cover);
+        }
+        return false;
+    }
+    SdlWindow* w = Find(id);
+    if (!w)
+        return false;
+    ev.window = id;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        ev.type = HostEventType::CloseRequest;
+        return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        lastFocused = id;
+        mods = Uint16(SDL_GetModState()); // keys may have changed while we had no focus
+        ev.type = HostEventType::FocusIn;
+        return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ev.type = HostEventType::FocusOut;
+        return true;
+    case SDL_WINDOWEVENT_LEAVE:
+        ev.type = HostEventType::MouseLeave;
+        return true;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (minimized)
+            return false; // the program is minimised once, however many windows it has
+        minimized = true;
+        ev.type = HostEventType::Minimized;
+        return true;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (!minimized)
+            return false; // SDL also reports this after other state changes
+        minimized = false;
+        for (auto& [oid, other] : windows)
+            if (oid != id && other->visible && (SDL_GetWindowFlags(other->sdl) & SDL_WINDOW_MINIMIZED))
+                SDL_RestoreWindow(other->sdl);
+        ev.type = HostEventType::Restored;
+        return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // We keep the picture, so the toolkit need not draw again.
+        if (SDL_GetWindowSurface(w->sdl) == w->surface)
+            SDL_UpdateWindowSurface(w->sdl);
+        else
+            RepaintAll(*w);
+        return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        RepaintAll(*w);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
+    Impl& h = *impl_;
+    const std::uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + std::uint64_t(timeoutMs) : 0;
+    for (;;) {
+        if (h.signals.Take()) {
+            ev = HostEvent{};
+            ev.type = HostEventType::Quit;
+            return true;
+        }
+        int wait = kSliceMs;
+        if (timeoutMs >= 0) {
+            const std::uint64_t now = SDL_GetTicks64();
+            wait = now >= deadline ? 0 : int(std::min<std::uint64_t>(deadline - now, kSliceMs));
+        }
+        SDL_Event e;
+        const bool got = wait == 0 ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
+        if (got) {
+            if (h.Translate(e, ev))
+                return true;
+            continue; // an event we do not pass on; look again within the same deadline
+        }
+        if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline && !h.signals.Take())
+            return false;
+        if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline) {
+            ev = HostEvent{};
+            ev.type = HostEventType::Quit;
+            return true;
+        }
+    }
+}
+
+} // namespace tk

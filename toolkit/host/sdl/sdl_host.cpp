@@ -1,0 +1,412 @@
+#include "sdl_host_impl.h"
+#include "scaled_copy.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace tk {
+
+namespace {
+
+SDL_HitTestResult HitTestThunk(SDL_Window*, const SDL_Point* area, void* data) {
+    auto* w = static_cast<SdlWindow*>(data);
+    if (!w || !w->hitTest)
+        return SDL_HITTEST_NORMAL;
+    const TPoint p = w->host->scale.ClientToLogical(area->x, area->y);
+    try {
+        return w->hitTest(p.X, p.Y) == HostHit::Caption ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    } catch (...) {
+        return SDL_HITTEST_NORMAL; // nothing may unwind through SDL's C frames
+    }
+}
+
+bool Is32BitRgb(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && (f->Rmask | f->Gmask | f->Bmask) == 0x00FFFFFFu &&
+           f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+}
+
+bool Set(const char* v) { return v && *v; }
+
+// dummy and offscreen draw into memory only.
+bool IsRealDisplay() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && std::strcmp(d, "dummy") != 0 && std::strcmp(d, "offscreen") != 0;
+}
+
+sdl::Scale DesktopScale() {
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(0, &b) != 0)
+        throw std::runtime_error(std::string("cannot read the display's size: ") + SDL_GetError());
+    return sdl::NormalScale(b.x, b.y, b.w, b.h);
+}
+
+} // namespace
+
+SdlHost::Impl::~Impl() {
+    for (auto& [id, w] : windows) {
+        if (w->staging)
+            SDL_FreeSurface(w->staging);
+        SDL_DestroyWindow(w->sdl);
+    }
+    if (cover)
+        SDL_DestroyWindow(cover);
+}
+
+SdlWindow* SdlHost::Impl::Find(WindowId w) {
+    auto it = windows.find(w);
+    return it == windows.end() ? nullptr : it->second.get();
+}
+
+void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
+    SDL_Surface* s = SDL_GetWindowSurface(w.sdl);
+    if (!s)
+        return;
+    const int k = scale.k;
+    const bool fresh = s != w.surface;
+    const TRect whole{0, 0, w.copyW, w.copyH};
+    if (fresh)
+        rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
+    w.surface = s;
+
+    SDL_Surface* target = s;
+    if (!Is32BitRgb(s->format)) {
+        if (!w.staging || w.staging->w != s->w || w.staging->h != s->h) {
+            if (w.staging)
+                SDL_FreeSurface(w.staging);
+            w.staging = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
+            if (!w.staging)
+                return;
+        }
+        target = w.staging;
+    }
+    sdl::Surface32 dst;
+    dst.pixels = static_cast<std::uint8_t*>(target->pixels);
+    dst.pitch = target->pitch;
+    dst.width = target->w;
+    dst.height = target->h;
+    dst.layout = {target->format->Rshift, target->format->Gshift, target->format->Bshift,
+                  target->format->Amask};
+
+    std::vector<SDL_Rect> out;
+    out.reserve(rects.size());
+    if (SDL_MUSTLOCK(target))
+        SDL_LockSurface(target);
+    for (const TRect& r : rects) {
+        const TRect d = sdl::ScaleCopy(w.copy.data(), w.copyW, w.copyH, r, dst, k);
+        if (!d.IsEmpty())
+            out.push_back(SDL_Rect{d.Left, d.Top, d.Width(), d.Height()});
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+    if (target != s)
+        for (SDL_Rect r : out)
+            SDL_BlitSurface(target, &r, s, &r); // both without alpha: a plain conversion
+    if (fresh)
+        SDL_UpdateWindowSurface(w.sdl);
+    else if (!out.empty())
+        SDL_UpdateWindowSurfaceRects(w.sdl, out.data(), int(out.size()));
+}
+
+void SdlHost::Impl::RepaintAll(SdlWindow& w) {
+    w.surface = nullptr;
+    PresentRects(w, {});
+}
+
+void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
+    SDL_SetWindowAlwaysOnTop(w.sdl, (w.onTopWanted || fullScreen) ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlHost::Impl::Relayout(const sdl::Scale& from) {
+    for (auto& [id, w] : windows) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(w->sdl, &x, &y);
+        const TPoint logical = from.ToLogical(x, y);
+        SDL_SetWindowSize(w->sdl, std::max(1, w->width * scale.k), std::max(1, w->height * scale.k));
+        const TPoint d = scale.ToDevice(logical.X, logical.Y);
+        SDL_SetWindowPosition(w->sdl, d.X, d.Y);
+        ApplyOnTop(*w);
+        RepaintAll(*w);
+    }
+    cursors.Rescale(scale.k);
+}
+
+SdlHost::SdlHost() {
+    // Our own handlers turn the signals into Quit; SDL's would race with them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A software surface from the start: asking for one later may recreate the X window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Closing a window is the program's decision, not SDL's.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL's default 32 pixels makes two quick clicks on neighbouring board cells a double click.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4");
+    // SDL would fall back to its invisible offscreen driver; a game nobody can see is no start.
+    const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
+    if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY")))
+        throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open the display: " + why);
+    }
+    if (!driverChosen && !IsRealDisplay()) {
+        const std::string name = SDL_GetCurrentVideoDriver();
+        SDL_Quit();
+        throw std::runtime_error("cannot open the display: only the " + name + " video driver is available");
+    }
+    try {
+        impl_ = std::make_unique<Impl>();
+        impl_->normal = DesktopScale();
+        impl_->scale = impl_->normal;
+    } catch (...) {
+        impl_.reset();
+        SDL_Quit();
+        throw;
+    }
+    SDL_StopTextInput(); // no input method: keys are all the toolkit reads
+}
+
+SdlHost::~SdlHost() {
+    impl_.reset();
+    SDL_Quit();
+}
+
+std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
+
+WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
+    Impl& h = *impl_;
+    const int k = h.scale.k;
+    const TPoint d = h.scale.ToDevice(desc.left, desc.top);
+    SDL_Window* sw = SDL_CreateWindow(desc.title.c_str(), d.X, d.Y, std::max(1, desc.width * k),
+                                      std::max(1, desc.height * k),
+                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!sw)
+        throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
+    auto w = std::make_unique<SdlWindow>();
+    w->host = &h;
+    w->sdl = sw;
+    w->id = SDL_GetWindowID(sw);
+    w->width = desc.width;
+    w->height = desc.height;
+    w->copyW = std::max(0, desc.width);
+    w->copyH = std::max(0, desc.height);
+    w->copy.assign(std::size_t(w->copyW) * std::size_t(w->copyH), 0);
+    // Presentation before any other setting (see the X11 note at the hints).
+    h.RepaintAll(*w);
+    if (h.fullScreen)
+        h.ApplyOnTop(*w);
+    const WindowId id = w->id;
+    h.windows.emplace(id, std::move(w));
+    return id;
+}
+
+void SdlHost::DestroyWindow(WindowId id) {
+    Impl& h = *impl_;
+    auto it = h.windows.find(id);
+    if (it == h.windows.end())
+        return;
+    if (it->second->staging)
+        SDL_FreeSurface(it->second->staging);
+    SDL_DestroyWindow(it->second->sdl);
+    h.windows.erase(it);
+    if (h.lastFocused == id)
+        h.lastFocused = 0;
+}
+
+void SdlHost::ShowWindow(WindowId id, bool visible) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w || w->visible == visible)
+        return;
+    w->visible = visible;
+    if (visible) {
+        SDL_ShowWindow(w->sdl);
+        impl_->ApplyOnTop(*w);
+        impl_->RepaintAll(*w);
+    } else {
+        SDL_HideWindow(w->sdl);
+    }
+}
+
+void SdlHost::MoveWindow(WindowId id, int left, int top) {
+    if (SdlWindow* w = impl_->Find(id)) {
+        const TPoint d = impl_->scale.ToDevice(left, top);
+        SDL_SetWindowPosition(w->sdl, d.X, d.Y);
+    }
+}
+
+void SdlHost::ResizeWindow(WindowId id, int width, int height) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w)
+        return;
+    w->width = std::max(0, width);
+    w->height = std::max(0, height);
+    const int k = impl_->scale.k;
+    SDL_SetWindowSize(w->sdl, std::max(1, w->width * k), std::max(1, w->height * k));
+}
+
+TPoint SdlHost::WindowPosition(WindowId id) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w)
+        return {};
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(w->sdl, &x, &y);
+    return impl_->scale.ToLogical(x, y);
+}
+
+void SdlHost::SetStayOnTop(WindowId id, bool onTop) {
+    if (SdlWindow* w = impl_->Find(id)) {
+        w->onTopWanted = onTop;
+        impl_->ApplyOnTop(*w);
+    }
+}
+
+void SdlHost::RaiseWindow(WindowId id) {
+    if (SdlWindow* w = impl_->Find(id))
+        SDL_RaiseWindow(w->sdl);
+}
+
+void SdlHost::SetWindowTitle(WindowId id, const std::string& title) {
+    if (SdlWindow* w = impl_->Find(id))
+        SDL_SetWindowTitle(w->sdl, title.c_str());
+}
+
+void SdlHost::SetWindowIcon(WindowId id, const TBitmap& icon) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w || icon.Empty())
+        return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return;
+    const bool keyed = icon.Transparent;
+    const TPixel key = keyed ? ColorToPixel(icon.TransparentColor()) : 0;
+    for (int y = 0; y < icon.Height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                     std::size_t(y) * std::size_t(s->pitch));
+        const TPixel* src = icon.ScanLine(y);
+        for (int x = 0; x < icon.Width(); ++x) {
+            const TPixel p = src[x] & 0x00FFFFFFu;
+            row[x] = (keyed && p == key) ? 0u : (0xFF000000u | p);
+        }
+    }
+    SDL_SetWindowIcon(w->sdl, s);
+    SDL_FreeSurface(s);
+}
+
+void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect> changed) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w || buffer.Empty())
+        return;
+    if (buffer.Width() != w->copyW || buffer.Height() != w->copyH) {
+        w->copyW = buffer.Width();
+        w->copyH = buffer.Height();
+        w->copy.assign(std::size_t(w->copyW) * std::size_t(w->copyH), 0);
+        w->surface = nullptr; // all of it is new
+    }
+    std::vector<TRect> rects;
+    rects.reserve(changed.size());
+    for (TRect r : changed) {
+        r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, w->copyW),
+             std::min(r.Bottom, w->copyH)};
+        if (r.IsEmpty())
+            continue;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            std::memcpy(w->copy.data() + std::size_t(y) * std::size_t(w->copyW) + std::size_t(r.Left),
+                        buffer.ScanLine(y) + r.Left, std::size_t(r.Width()) * sizeof(TPixel));
+        rects.push_back(r);
+    }
+    if (!rects.empty() || !w->surface)
+        impl_->PresentRects(*w, rects);
+}
+
+void SdlHost::SetHitTest(WindowId id, std::function<HostHit(int x, int y)> test) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w)
+        return;
+    w->hitTest = std::move(test);
+    SDL_SetWindowHitTest(w->sdl, w->hitTest ? HitTestThunk : nullptr, w->hitTest ? w : nullptr);
+}
+
+void SdlHost::MinimizeAll() {
+    for (auto& [id, w] : impl_->windows)
+        if (w->visible) // minimising a hidden X window would map it
+            SDL_MinimizeWindow(w->sdl);
+}
+
+CursorId SdlHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
+                               int hotX, int hotY) {
+    return impl_->cursors.Create(picture, transparent, hotX, hotY, impl_->scale.k);
+}
+
+void SdlHost::SetCursor(CursorId c) { impl_->cursors.Select(c); }
+
+TPoint SdlHost::ScreenSize() { return {impl_->scale.logicalW, impl_->scale.logicalH}; }
+
+bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
+    (void)bpp; // the display keeps its own depth; only the logical screen changes
+    Impl& h = *impl_;
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(0, &b) != 0)
+        return false;
+    const sdl::Scale fs = sdl::FullScreenScale(b.x, b.y, b.w, b.h, width, height);
+    if (fs.k == 0)
+        return false;
+    if (!h.cover) {
+        SDL_Window* cover = SDL_CreateWindow("", b.x, b.y, b.w, b.h,
+                                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                                 SDL_WINDOW_SKIP_TASKBAR);
+        if (!cover)
+            return false;
+        SDL_Surface* s = SDL_GetWindowSurface(cover);
+        if (!s) {
+            SDL_DestroyWindow(cover);
+            return false;
+        }
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        SDL_SetWindowAlwaysOnTop(cover, SDL_TRUE);
+        SDL_ShowWindow(cover);
+        SDL_UpdateWindowSurface(cover);
+        h.cover = cover;
+        h.coverId = SDL_GetWindowID(cover);
+    }
+    const sdl::Scale from = h.scale;
+    h.scale = fs;
+    h.fullScreen = true;
+    h.Relayout(from);
+    // Above the cover, the focused one last so that it keeps the focus.
+    for (auto& [id, w] : h.windows)
+        if (w->visible && id != h.lastFocused)
+            SDL_RaiseWindow(w->sdl);
+    if (SdlWindow* f = h.Find(h.lastFocused); f && f->visible)
+        SDL_RaiseWindow(f->sdl);
+    return true;
+}
+
+void SdlHost::LeaveFullScreen() {
+    Impl& h = *impl_;
+    if (!h.fullScreen)
+        return;
+    const sdl::Scale from = h.scale;
+    h.fullScreen = false;
+    h.scale = h.normal;
+    h.Relayout(from);
+    SDL_DestroyWindow(h.cover);
+    h.cover = nullptr;
+    h.coverId = 0;
+}
+
+void SdlHost::PlayWave(std::span<const std::uint8_t> wave) { impl_->audio.Play(wave); }
+
+void SdlHost::ShowFatalError(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+    if (IsRealDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, message.c_str(),
+                                 nullptr);
+}
+
+} // namespace tk

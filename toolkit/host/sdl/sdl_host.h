@@ -1,0 +1,53 @@
+// The real host: native windows, input, cursors and sound through SDL2. SDL's own headers stay
+// behind this class, so the program that picks it does not see them.
+#pragma once
+
+#include "../host.h"
+
+#include <memory>
+
+namespace tk {
+
+class SdlHost final : public Host {
+  public:
+    // Throws std::runtime_error with one line when no display can be opened.
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    std::uint64_t NowMs() override;
+    bool WaitEvent(HostEvent& ev, int timeoutMs) override;
+
+    WindowId CreateWindow(const WindowDesc& desc) override;
+    void DestroyWindow(WindowId w) override;
+    void ShowWindow(WindowId w, bool visible) override;
+    void MoveWindow(WindowId w, int left, int top) override;
+    void ResizeWindow(WindowId w, int width, int height) override;
+    TPoint WindowPosition(WindowId w) override;
+    void SetStayOnTop(WindowId w, bool onTop) override;
+    void RaiseWindow(WindowId w) override;
+    void SetWindowTitle(WindowId w, const std::string& title) override;
+    void SetWindowIcon(WindowId w, const TBitmap& icon) override;
+    void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;
+    void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
+    void MinimizeAll() override;
+
+    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
+                          int hotY) override;
+    void SetCursor(CursorId c) override;
+
+    TPoint ScreenSize() override;
+    bool EnterFullScreen(int width, int height, int bpp) override;
+    void LeaveFullScreen() override;
+
+    void PlayWave(std::span<const std::uint8_t> wave) override;
+    void ShowFatalError(const std::string& message) override;
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace tk

@@ -1,0 +1,61 @@
+// What SdlHost keeps, shared by its units (windows and presentation, events, full screen).
+#pragma once
+
+#include "audio.h"
+#include "cursor.h"
+#include "scale.h"
+#include "sdl_host.h"
+#include "signals.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tk {
+
+struct SdlWindow {
+    SdlHost::Impl* host = nullptr;
+    SDL_Window* sdl = nullptr;
+    WindowId id = 0;
+    int width = 0, height = 0; // logical
+    // The last presented picture, logical: shown again after the surface is lost or the scale
+    // changes, without asking the toolkit.
+    std::vector<TPixel> copy;
+    int copyW = 0, copyH = 0;
+    SDL_Surface* surface = nullptr; // the one the copy was last drawn into
+    SDL_Surface* staging = nullptr; // only for displays that are not 32 bits per pixel
+    std::function<HostHit(int, int)> hitTest;
+    bool onTopWanted = false;
+    bool visible = false;
+};
+
+struct SdlHost::Impl {
+    sdl::QuitSignals signals;
+    sdl::AudioCue audio;
+    sdl::CursorSet cursors;
+    std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
+
+    sdl::Scale normal, scale;
+    bool fullScreen = false;
+    SDL_Window* cover = nullptr;
+    WindowId coverId = 0;
+
+    WindowId lastFocused = 0;
+    bool minimized = false;
+    Uint32 buttons = 0; // mouse buttons down, as the events told them
+    // Modifiers as of the last key event taken from the queue; SDL_GetModState runs ahead of
+    // the events still queued.
+    Uint16 mods = 0;
+
+    ~Impl();
+    SdlWindow* Find(WindowId w);
+    void PresentRects(SdlWindow& w, std::span<const TRect> rects);
+    void RepaintAll(SdlWindow& w);
+    void ApplyOnTop(SdlWindow& w);
+    void Relayout(const sdl::Scale& from);
+    bool Translate(const SDL_Event& e, HostEvent& ev);
+};
+
+} // namespace tk

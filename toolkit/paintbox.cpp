@@ -1,0 +1,13 @@
+#include "toolkit/paintbox.h"
+
+namespace tk {
+
+TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {
+    ControlStyle |= csCaptureMouse;
+}
+
+void TPaintBox::Paint() {
+    if (OnPaint) OnPaint(this);
+}
+
+} // namespace tk

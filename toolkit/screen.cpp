@@ -1,0 +1,33 @@
+#include "windowing_access.h"
+
+namespace tk {
+
+TScreen::TScreen(TApplication& app) : app_(app) {}
+
+int TScreen::Width() const { return app_.GetHost().ScreenSize().X; }
+
+int TScreen::Height() const { return app_.GetHost().ScreenSize().Y; }
+
+void TScreen::SetCursor(int n, const TCursorImage& image) {
+    if (n < 1 || image.Width <= 0 || image.Height <= 0)
+        return;
+    const std::size_t count = std::size_t(image.Width) * std::size_t(image.Height);
+    if (image.Pixels.size() < count)
+        return;
+    TBitmap picture(image.Width, image.Height);
+    std::copy(image.Pixels.begin(), image.Pixels.begin() + std::ptrdiff_t(count), picture.Pixels());
+    std::vector<std::uint8_t> transparent = image.Transparent;
+    transparent.resize(count, 0);
+    auto& ai = WindowingAccess::App(app_);
+    // 0 is a good answer: the display cannot make cursors and the arrow stays.
+    ai.cursors[n] = app_.GetHost().CreateCursor(picture, transparent, image.HotX, image.HotY);
+    ai.cursorKnown = false; // the control under the pointer may show this number already
+}
+
+bool TScreen::ChangeDisplayMode(int width, int height, int bpp) {
+    return app_.GetHost().EnterFullScreen(width, height, bpp);
+}
+
+void TScreen::RestoreDisplayMode() { app_.GetHost().LeaveFullScreen(); }
+
+} // namespace tk

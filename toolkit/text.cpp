@@ -1,0 +1,165 @@
+#include "toolkit/text.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace tk {
+
+namespace {
+
+// Families fontconfig maps badly: it gives DejaVu Sans for the old dialog font, whose
+// metrics are far from it; Liberation Sans is the close match.
+const char* SubstituteFamily(const std::string& family) {
+    if (family == "MS Sans Serif" || family == "MS Shell Dlg" || family == "MS Shell Dlg 2")
+        return "Liberation Sans";
+    return family.c_str();
+}
+
+struct ResolvedFace {
+    std::string file;
+    bool syntheticBold = false;
+    bool syntheticItalic = false;
+};
+
+ResolvedFace Resolve(const std::string& family, bool bold, bool italic) {
+    ResolvedFace out;
+    FcPattern* pat = FcPatternCreate();
+    if (!pat) return out;
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(SubstituteFamily(family)));
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            out.file = reinterpret_cast<const char*>(file);
+        int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        // A family without a bold or italic face is emboldened or slanted by the renderer.
+        out.syntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+        out.syntheticItalic = italic && slant == FC_SLANT_ROMAN;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pat);
+    return out;
+}
+
+// The open faces and resolved families of the run. Single-threaded like the rest of the UI.
+class FontCache {
+  public:
+    FontCache() {
+        // FreeType's older TrueType interpreter honours the fonts' own horizontal hints,
+        // which keeps stems on whole pixels at dialog sizes; the newer one blurs them.
+        // Only a setting the user has not made for themselves.
+        setenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35", 0);
+        ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    }
+    ~FontCache() {
+        for (auto& [key, face] : faces_)
+            if (face) TTF_CloseFont(face);
+        faces_.clear();
+        if (ready_) TTF_Quit();
+        // fontconfig's configuration is left alone: it lives for the process by design
+        // (the sanitizer build suppresses it), and FcFini is unsafe while others hold it.
+    }
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    const ResolvedFace& Family(const std::string& family, bool bold, bool italic) {
+        auto key = std::make_tuple(family, bold, italic);
+        auto it = families_.find(key);
+        if (it == families_.end()) it = families_.emplace(key, Resolve(family, bold, italic)).first;
+        return it->second;
+    }
+
+    // Null when there is no usable font.
+    TTF_Font* Face(const TFont& font) {
+        if (!ready_ || font.Height <= 0) return nullptr;
+        const ResolvedFace& rf = Family(font.Name, font.Bold(), font.Italic());
+        if (rf.file.empty()) return nullptr;
+        const int height = std::min(font.Height, 1000);
+        int style = TTF_STYLE_NORMAL;
+        if (rf.syntheticBold) style |= TTF_STYLE_BOLD;
+        if (rf.syntheticItalic) style |= TTF_STYLE_ITALIC;
+        if (font.Style & std::uint8_t(TFontStyle::Underline)) style |= TTF_STYLE_UNDERLINE;
+        auto key = std::make_tuple(rf.file, height, style);
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        TTF_Font* face = TTF_OpenFont(rf.file.c_str(), height);
+        if (face) {
+            TTF_SetFontStyle(face, style);
+            TTF_SetFontHinting(face, TTF_HINTING_NORMAL);
+        }
+        faces_.emplace(key, face); // a file that fails to open is not retried on every draw
+        return face;
+    }
+
+  private:
+    bool ready_ = false;
+    std::map<std::tuple<std::string, bool, bool>, ResolvedFace> families_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> faces_;
+};
+
+FontCache& Fonts() {
+    static FontCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::string ResolveFontFile(const std::string& family, bool bold, bool italic) {
+    return Fonts().Family(family, bold, italic).file;
+}
+
+TTextSize MeasureText(const TFont& font, const std::string& text) {
+    TTF_Font* face = Fonts().Face(font);
+    if (!face) return {};
+    int w = 0, h = 0;
+    if (!text.empty() && TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return {};
+    return {std::max(w, 0), TTF_FontHeight(face)};
+}
+
+TTextImage RenderText(const TFont& font, const std::string& text) {
+    TTextImage out;
+    TTF_Font* face = Fonts().Face(font);
+    if (!face || text.empty()) return out;
+    const TTextSize size = MeasureText(font, text);
+    if (size.Width <= 0 || size.Height <= 0) return out;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return out;
+    SDL_Surface* argb = s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!argb) return out;
+    }
+    out.Width = size.Width;
+    out.Height = size.Height;
+    out.Alpha.assign(std::size_t(out.Width) * std::size_t(out.Height), 0);
+    const int w = std::min(out.Width, argb->w), h = std::min(out.Height, argb->h);
+    const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   std::size_t(y) * std::size_t(argb->pitch));
+        std::uint8_t* dst = out.Alpha.data() + std::size_t(y) * std::size_t(out.Width);
+        for (int x = 0; x < w; ++x)
+            dst[x] = std::uint8_t(row[x] >> 24);
+    }
+    if (locked) SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return out;
+}
+
+} // namespace tk

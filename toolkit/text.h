@@ -1,0 +1,38 @@
+// Fonts and text rendering for the canvas: families resolved by fontconfig, glyphs by
+// SDL2_ttf. This header is SDL-free; only text.cpp sees SDL.
+//
+// TFont::Height is the character height in pixels (the em square, i.e. ascent + descent
+// less the internal leading), as the classic negative font height meant. The face is opened
+// at that many points at 72 dpi, which makes its em exactly Height pixels; a line of text is
+// then TTF_FontHeight high, about 1.15 x Height for the Liberation faces (13 for 11).
+//
+// Text never fails: a family that is not installed falls back to fontconfig's default sans,
+// and with no usable font at all nothing is drawn and every size measures 0.
+#pragma once
+
+#include "toolkit/graphics.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+struct TTextSize {
+    int Width = 0, Height = 0;
+};
+
+// Coverage of a rendered string, one byte per pixel (0 none .. 255 full ink), row-major.
+// Its box is the measured size: Width x Height.
+struct TTextImage {
+    int Width = 0, Height = 0;
+    std::vector<std::uint8_t> Alpha;
+};
+
+TTextSize MeasureText(const TFont& font, const std::string& text);
+TTextImage RenderText(const TFont& font, const std::string& text);
+
+// The font file that text in this family and style is drawn with; empty if there is none.
+std::string ResolveFontFile(const std::string& family, bool bold, bool italic);
+
+} // namespace tk

@@ -1,0 +1,11 @@
+#include "curwrite.h"
+
+#include "icondir.h"
+
+namespace artgen {
+
+std::vector<std::uint8_t> EncodeCur(const IconImage& image, int hotX, int hotY) {
+    return EncodeIconDir(2, {{&image, unsigned(hotX), unsigned(hotY)}});
+}
+
+} // namespace artgen

@@ -1,0 +1,340 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace {
+
+// Board values (3 bits a cell) and the four stock counts: everything a position's future
+// depends on once the stamp animation is over.
+struct Key {
+    uint64_t w[4];
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    size_t operator()(const Key& k) const {
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (uint64_t w : k.w) {
+            h ^= w;
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+
+Key MakeKey(const TGame& g) {
+    Key k{};
+    int bit = 0;
+    for (int c = 1; c <= BoardSize; ++c) {
+        for (int r = 1; r <= BoardSize; ++r) {
+            const uint64_t v = g.CellAt(c, r).Value & 7u;
+            k.w[bit / 64] |= v << (bit % 64);
+            // 64 is not a multiple of 3: spill the high bits into the next word.
+            if (bit % 64 > 61)
+                k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
+            bit += 3;
+        }
+    }
+    for (int p = 1; p <= 4; ++p) {
+        const uint64_t s = static_cast<uint64_t>(std::clamp(g.GetStock(p), 0, 0xFFFF));
+        k.w[3] |= s << (16 * (p - 1));
+    }
+    return k;
+}
+
+bool IsStone(uint8_t v) { return v != ValueEmpty && v != ValueBlock; }
+
+bool Covers(int piece, int dx, int dy) { return ShapeMask[piece][2 * dx + dy] != 0; }
+
+// Lowers the stones under the piece exactly as a stamp does, with no say on whether the
+// stamp would be allowed.
+void ApplyCover(TGame& g, const Stamp& s) {
+    g.SetCursorX(s.column);
+    g.SetCursorY(s.row);
+    g.SetShape(static_cast<uint8_t>(s.piece));
+    for (int dx = 0; dx <= 1; ++dx)
+        for (int dy = 0; dy <= 1; ++dy)
+            if (Covers(s.piece, dx, dy))
+                g.HitCell(static_cast<uint8_t>(g.CursorX + dx), static_cast<uint8_t>(g.CursorY + dy));
+    g.UseStock(s.piece);
+    while (g.State == gsChanging)
+        g.Animate();
+}
+
+enum class Mode {
+    // Allowed stamps on the first stone in reading order. Finds winning sequences fast.
+    Canonical,
+    // The elbow rule ignored. Stamps then truly commute: a winning set can be played in any
+    // order, so branching on the stamps of any one stone loses nothing, and when this finds no
+    // set, no sequence wins. Branches on the stone with the fewest useful stamps.
+    Relaxed,
+    // Every allowed stamp that lowers a stone. Settles what the first two cannot.
+    Exhaustive,
+};
+
+using DeadSet = std::unordered_set<Key, KeyHash>;
+
+static unsigned long cnt[5];
+struct P { ~P() { fprintf(stderr, "slack %lu class %lu cell %lu waste %lu tt %lu\n", cnt[0], cnt[1], cnt[2], cnt[3], cnt[4]); } } pp;
+static const int kOrder = getenv("ORDER") ? atoi(getenv("ORDER")) : 0;
+static const bool kForced = getenv("FORCED") != nullptr;
+class Search {
+public:
+    // known: positions already shown to have no relaxed cover; those are lost in any mode.
+    Search(Mode mode, const DeadSet* known) : mode_(mode), known_(known) {}
+
+    bool Run(const TGame& g) {
+        ++nodes;
+        int stock[5] = {0, g.Stock[1], g.Stock[2], g.Stock[3], g.Stock[4]};
+        const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4];
+
+        int sum = 0;
+        int classSum[4] = {};
+        uint8_t stone[BoardSize + 2][BoardSize + 2] = {};
+        uint8_t occupied[BoardSize + 2][BoardSize + 2] = {};
+        for (int c = 1; c <= BoardSize; ++c) {
+            for (int r = 1; r <= BoardSize; ++r) {
+                const uint8_t v = g.CellAt(c, r).Value;
+                occupied[c][r] = v != ValueEmpty;
+                if (!IsStone(v))
+                    continue;
+                stone[c][r] = 1;
+                sum += v;
+                // No 2 by 2 square holds two cells of one parity class.
+                classSum[(c & 1) * 2 + (r & 1)] += v;
+            }
+        }
+        if (sum == 0)
+            return true;
+        const int slack = 3 * stockTotal - sum;
+        if (slack < 0)
+            { ++cnt[0]; return false; }
+        for (int cs : classSum)
+            if (cs > stockTotal)
+                { ++cnt[1]; return false; }
+
+        // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
+        // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
+        int8_t gain[BoardSize][BoardSize][5];
+        for (int x = 1; x < BoardSize; ++x) {
+            for (int y = 1; y < BoardSize; ++y) {
+                const int square = stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
+                for (int p = 1; p <= 4; ++p) {
+                    const bool usable =
+                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
+                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
+                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
+                    gain[x][y][p] = usable ? static_cast<int8_t>(square - free) : -1;
+                }
+            }
+        }
+
+        // A stamp must lower at least this many stones, or the stock cannot finish the board.
+        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
+        int8_t best[BoardSize + 1][BoardSize + 1] = {};
+        uint8_t options[BoardSize + 1][BoardSize + 1] = {};
+        uint8_t reachers[BoardSize + 1][BoardSize + 1] = {}; // bit p - 1: a useful piece-p stamp
+        for (int x = 1; x < BoardSize; ++x) {
+            for (int y = 1; y < BoardSize; ++y) {
+                for (int p = 1; p <= 4; ++p) {
+                    const int8_t gn = gain[x][y][p];
+                    if (gn < 0)
+                        continue;
+                    for (int dx = 0; dx <= 1; ++dx) {
+                        for (int dy = 0; dy <= 1; ++dy) {
+                            if (!Covers(p, dx, dy))
+                                continue;
+                            best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
+                            if (gn >= minGain) {
+                                ++options[x + dx][y + dy];
+                                reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // With no slack every stamp must lower three stones, so every stamp is allowed
+        // whenever it is played and the order is free: branching on the most constrained
+        // stone is then exhaustive in every mode.
+        const bool anyStone = mode_ == Mode::Relaxed || slack == 0;
+        if (mode_ == Mode::Canonical && !anyStone)
+            heuristic = true;
+
+        // A stamp lowering k stones wastes 3 - k of its capacity; shared among those stones,
+        // each carries (3 - k) / k. Gains only fall as the board empties, so every stamp still
+        // to come on a stone costs at least what its best stamp costs now. Counted in sixths:
+        // a lone stone 2 a point, one of a pair 1/2.
+        int waste6 = 0;
+        int branchC = 0;
+        int branchR = 0;
+        for (int r = 1; r <= BoardSize; ++r) {
+            for (int c = 1; c <= BoardSize; ++c) {
+                if (!stone[c][r])
+                    continue;
+                const int v = g.CellAt(c, r).Value;
+                // Every point of the stone takes one stamp of a piece that can reach it
+                // usefully: on a corner only three pieces can, and fewer once stones go.
+                int reachable = 0;
+                for (int p = 1; p <= 4; ++p)
+                    if (reachers[c][r] & (1u << (p - 1)))
+                        reachable += stock[p];
+                if (v > reachable)
+                    { ++cnt[2]; return false; }
+                const int8_t m = best[c][r];
+                waste6 += v * (m == 1 ? 12 : m == 2 ? 3 : 0);
+                if (branchC == 0 || ((anyStone || kForced) && options[c][r] < options[branchC][branchR] && (anyStone || options[c][r] <= 1))) {
+                    branchC = c;
+                    branchR = r;
+                }
+            }
+        }
+        if (waste6 > 6 * slack)
+            { ++cnt[3]; return false; }
+
+        const Key key = MakeKey(g);
+        if (dead_.contains(key) || (known_ != nullptr && known_->contains(key)))
+            { ++cnt[4]; return false; }
+
+        std::pair<int, Stamp> moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // (gain, stamp)
+        int count = 0;
+        const auto consider = [&](int x, int y, int p) {
+            if (gain[x][y][p] >= minGain)
+            {
+                int vs = 0;
+                for (int dx = 0; dx <= 1; ++dx)
+                    for (int dy = 0; dy <= 1; ++dy)
+                        if (Covers(p, dx, dy) && stone[x + dx][y + dy])
+                            vs += g.CellAt(x + dx, y + dy).Value;
+                const int mode = kOrder;
+                const int sec = mode == 1 ? vs : mode == 2 ? -vs : mode == 3 ? (g.CellAt(x + ShapeElbow[p][0], y + ShapeElbow[p][1]).Value == 7) : 0;
+                moves[count++] = {gain[x][y][p] * 1000 + sec, Stamp{p, x, y}};
+            }
+        };
+        if (mode_ == Mode::Exhaustive) {
+            for (int x = 1; x < BoardSize; ++x)
+                for (int y = 1; y < BoardSize; ++y)
+                    for (int p = 1; p <= 4; ++p)
+                        consider(x, y, p);
+        } else {
+            for (int dy = 0; dy <= 1; ++dy) {
+                for (int dx = 0; dx <= 1; ++dx) {
+                    const int x = branchC - dx;
+                    const int y = branchR - dy;
+                    if (x < 1 || y < 1 || x >= BoardSize || y >= BoardSize)
+                        continue;
+                    for (int p = 1; p <= 4; ++p)
+                        if (Covers(p, dx, dy))
+                            consider(x, y, p);
+                }
+            }
+        }
+        std::stable_sort(moves, moves + count,
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+
+        for (int i = 0; i < count; ++i) {
+            const Stamp& s = moves[i].second;
+            TGame child = g;
+            if (mode_ == Mode::Relaxed)
+                ApplyCover(child, s);
+            else
+                PlayStamp(child, s);
+            path.push_back(s);
+            if (Run(child))
+                return true;
+            path.pop_back();
+        }
+        // A lost position stays lost; forgetting some only costs time, never an answer.
+        if (dead_.size() >= kMaxDead)
+            dead_.clear();
+        dead_.insert(key);
+        return false;
+    }
+
+    // Set once the canonical search has left a stamp untried that might have mattered; its
+    // failure then proves nothing.
+    bool heuristic = false;
+
+    const DeadSet& Dead() const { return dead_; }
+
+    std::vector<Stamp> path;
+    uint64_t nodes = 0;
+
+private:
+    static constexpr size_t kMaxDead = size_t{1} << 22;
+    // Offset of each piece's free cell.
+    static constexpr int kFree[5][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+    Mode mode_;
+    const DeadSet* known_;
+    DeadSet dead_;
+};
+
+} // namespace
+
+bool PlayStamp(TGame& game, const Stamp& stamp) {
+    game.SetCursorX(stamp.column);
+    game.SetCursorY(stamp.row);
+    game.SetShape(static_cast<uint8_t>(stamp.piece));
+    // The setters clamp; a stamp off the cursor's range is not the stamp that was asked for.
+    if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
+        return false;
+    if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0)
+        return false;
+    ApplyCover(game, stamp);
+    return true;
+}
+
+bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
+    TGame game = start;
+    for (const Stamp& s : stamps)
+        if (!PlayStamp(game, s))
+            return false;
+    return game.BoardCleared();
+}
+
+SolveResult Solve(const TGame& start) {
+    SolveResult result;
+    Search canonical(Mode::Canonical, nullptr);
+    result.solved = canonical.Run(start);
+    result.nodes += canonical.nodes;
+    if (result.solved) {
+        result.stamps = std::move(canonical.path);
+        return result;
+    }
+    if (!canonical.heuristic)
+        return result;
+    Search relaxed(Mode::Relaxed, nullptr);
+    const bool coverable = relaxed.Run(start);
+    result.nodes += relaxed.nodes;
+    if (!coverable)
+        return result;
+    // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
+    // skipping the positions the relaxed search has shown lost.
+    Search exhaustive(Mode::Exhaustive, &relaxed.Dead());
+    result.solved = exhaustive.Run(start);
+    result.nodes += exhaustive.nodes;
+    if (result.solved)
+        result.stamps = std::move(exhaustive.path);
+    return result;
+}
+
+TGame StartLevel(int n) {
+    TGame game;
+    game.SetCursorX(1);
+    game.SetCursorY(1);
+    game.SetShape(1);
+    game.LevelNo = n;
+    game.LoadLevel();
+    while (game.State == gsIntro)
+        game.Animate();
+    return game;
+}
+
+SolveResult SolveLevel(int n) { return Solve(StartLevel(n)); }

@@ -1,0 +1,30 @@
+// The About box: name, version, credit line.
+#pragma once
+
+#include "toolkit/forms.h"
+
+namespace tk {
+class TBevel;
+class TImage;
+class TLabel;
+} // namespace tk
+class TZeBackground;
+class TZeButton;
+
+class TfrmAbout : public tk::TForm {
+  public:
+    explicit TfrmAbout(tk::TComponent* owner);
+    ~TfrmAbout() override;
+
+    TZeBackground* ZeBackground1;
+    tk::TLabel *Label1, *Label2, *Label3;
+    tk::TImage* Image1;
+    tk::TBevel* Bevel1;
+    TZeButton* ZeButton1;
+
+    void FormShow(tk::TObject* sender);
+    void ZeButton1Click(tk::TObject* sender);
+    void FormHide(tk::TObject* sender);
+};
+
+extern TfrmAbout* frmAbout;

@@ -1,0 +1,93 @@
+// The main window: board, heads-up display, play loop, input, self-drawn frame, full screen.
+#pragma once
+
+#include "toolkit/forms.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tk {
+class TBitmap;
+class TImage;
+class TLabel;
+class TPanel;
+class TPaintBox;
+class TShadowLabel;
+} // namespace tk
+class TZeDigi;
+class TZeGauge;
+class TZeImage;
+class TZeBitmap;
+
+// The screen cursor number the board view shows.
+inline constexpr int crGameCursor = 1;
+
+class TfrmGame : public tk::TForm {
+  public:
+    explicit TfrmGame(tk::TComponent* owner);
+    ~TfrmGame() override;
+
+    // Frame (window chrome).
+    tk::TImage *img1, *img2, *img3, *img4, *img5, *img6, *img7, *img8, *img9, *img10, *img11;
+    tk::TLabel* Label1;
+    tk::TPanel* panel1;
+    TZeImage *btnMini, *btnMaxi, *btnClose;
+
+    // Body.
+    tk::TPanel* panel2;
+    tk::TImage* imgBack;
+    TZeDigi *digiTime, *digiPercent;
+    TZeGauge* gaugeTime;
+    TZeDigi *digiCur4, *digiCur3, *digiCur2, *digiCur1;
+    TZeBitmap *picCur1, *picCur2, *picCur3, *picCur4;
+    tk::TPaintBox* pboxGame;
+    TZeImage *btnAbout, *btnConfig, *btnNew;
+    tk::TImage *Image1, *Image2;
+    tk::TShadowLabel *RxLabel1, *RxLabel2, *RxLabel3;
+    tk::TTimer* timer1;
+
+    // Made by FormCreate with the size of pboxGame, released by FormDestroy (or with the form).
+    std::unique_ptr<tk::TBitmap> BoardBuffer;
+    bool FullScreen = false;
+    int SavedLeft = 0, SavedTop = 0;
+
+    // Composes the board into BoardBuffer and copies it onto pboxGame.
+    void RedrawBoard();
+    bool EnterFullScreen();
+    void LeaveFullScreen();
+
+    // Handlers, public so tests can name them.
+    void FormCreate(tk::TObject* sender);
+    void FormDestroy(tk::TObject* sender);
+    void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
+    void pboxGamePaint(tk::TObject* sender);
+    void pboxGameMouseMove(tk::TObject* sender, tk::TShiftState shift, int x, int y);
+    void pboxGameMouseUp(tk::TObject* sender, tk::TMouseButton button, tk::TShiftState shift, int x,
+                         int y);
+    void timer1Timer(tk::TObject* sender);
+    void btnNewClick(tk::TObject* sender);
+    void btnConfigClick(tk::TObject* sender);
+    void btnAboutClick(tk::TObject* sender);
+    void btnMiniClick(tk::TObject* sender);
+    void btnMaxiClick(tk::TObject* sender);
+    void btnCloseClick(tk::TObject* sender);
+    void AppDeactivate(tk::TObject* sender);
+    void AppRestore(tk::TObject* sender);
+    tk::THitTest FrameHitTest(tk::TObject* sender, int x, int y, tk::THitTest usual);
+
+  private:
+    // The layout, split as the window is: the frame with its buttons, and the play area.
+    void BuildChrome();
+    void BuildBody();
+    // The first steps of FormCreate: hooks, start position, saved position.
+    void PlaceAtStart();
+    // Every window that is kept on top in full screen, main window first.
+    void SetTopmost(bool onTop);
+
+    void SelectShape(std::uint8_t piece);
+    void NextShape();
+    void TryStamp();
+    TZeBitmap* Indicator(std::uint8_t piece) const;
+};
+
+extern TfrmGame* frmGame;

@@ -1,0 +1,164 @@
+// The play loop, the input rules and the heads-up display of the main window.
+#include "ui/formGame.h"
+
+#include "controls/ZeBitmap.h"
+#include "controls/ZeDigi.h"
+#include "controls/ZeGauge.h"
+#include "media/unitMultimedia.h"
+#include "model/unitGame.h"
+#include "toolkit/paintbox.h"
+#include "ui/formAbout.h"
+#include "ui/formConfig.h"
+#include "ui/formNew.h"
+
+namespace {
+
+constexpr std::uint32_t kIntroInterval = 100;
+constexpr std::uint32_t kPlayInterval = 10;
+
+// Virtual-key codes the window answers.
+constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17;
+constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
+constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
+                        vkNumpad8 = 104;
+
+bool Steering(std::uint8_t state) { return state == gsIntro || state == gsPlaying || state == gsChanging; }
+
+// Pointer pixel of the board view to the cursor's top-left cell, before clamping: the offset of
+// 12 puts the pointer near the middle of the 2 by 2 cursor. Division truncates toward zero.
+int CellOfPixel(int p) { return (p - 12) / 20 + 1; }
+int Clamped(int cell) { return cell < 1 ? 1 : cell > 7 ? 7 : cell; }
+
+} // namespace
+
+void TfrmGame::RedrawBoard() {
+    if (BoardBuffer)
+        ComposeBoard(*BoardBuffer, pboxGame->Canvas());
+}
+
+void TfrmGame::pboxGamePaint(tk::TObject*) { RedrawBoard(); }
+
+TZeBitmap* TfrmGame::Indicator(std::uint8_t piece) const {
+    switch (piece) {
+    case 1: return picCur1;
+    case 2: return picCur2;
+    case 3: return picCur3;
+    case 4: return picCur4;
+    default: return nullptr;
+    }
+}
+
+void TfrmGame::SelectShape(std::uint8_t piece) {
+    if (piece == Game->Shape)
+        return;
+    if (TZeBitmap* old = Indicator(Game->Shape))
+        old->SetWhichPic(1);
+    Game->SetShape(piece);
+    if (TZeBitmap* now = Indicator(Game->Shape))
+        now->SetWhichPic(2);
+}
+
+void TfrmGame::NextShape() {
+    PlayCue(cueRotate);
+    SelectShape(std::uint8_t(Game->Shape + 1));
+}
+
+void TfrmGame::TryStamp() {
+    if (!Game->CanStamp() || Game->GetStock(Game->Shape) <= 0) {
+        PlayCue(cueBadMove);
+        return;
+    }
+    PlayCue(cueChange);
+    const std::uint8_t shape = Game->Shape;
+    for (int dx = 0; dx <= 1; ++dx)
+        for (int dy = 0; dy <= 1; ++dy)
+            if (ShapeMask[shape][2 * dx + dy])
+                Game->HitCell(std::uint8_t(Game->CursorX + dx), std::uint8_t(Game->CursorY + dy));
+    Game->UseStock(shape);
+}
+
+void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
+    if (!Steering(Game->State))
+        return;
+    // Compared after clamping: a setter called with the position the cursor already has would
+    // overwrite the change record, and a move made since the last tick would never be drawn.
+    const int column = Clamped(CellOfPixel(x));
+    const int row = Clamped(CellOfPixel(y));
+    if (column != Game->CursorX || row != Game->CursorY) {
+        Game->SetCursorX(column);
+        Game->SetCursorY(row);
+    }
+}
+
+void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShiftState, int, int) {
+    if (Steering(Game->State) && button == tk::TMouseButton::Right)
+        NextShape();
+    if (Game->State == gsPlaying && button == tk::TMouseButton::Left)
+        TryStamp();
+}
+
+void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
+    if (Steering(Game->State)) {
+        if (key == vkControl || key == vkNumpad5)
+            NextShape();
+        int dx = 0, dy = 0;
+        switch (key) {
+        case vkLeft: case vkNumpad4: dx = -1; break;
+        case vkRight: case vkNumpad6: dx = 1; break;
+        case vkUp: case vkNumpad8: dy = -1; break;
+        case vkDown: case vkNumpad2: dy = 1; break;
+        default: break;
+        }
+        if (dx != 0 || dy != 0) {
+            // At the edge the cursor stays and the cue still sounds; the setter is skipped so
+            // that it cannot erase a change not yet drawn (see pboxGameMouseMove).
+            if (dx != 0 && Clamped(Game->CursorX + dx) != Game->CursorX)
+                Game->SetCursorX(Game->CursorX + dx);
+            if (dy != 0 && Clamped(Game->CursorY + dy) != Game->CursorY)
+                Game->SetCursorY(Game->CursorY + dy);
+            PlayCue(cueMove);
+        }
+    }
+    if (Game->State == gsPlaying && (key == vkReturn || key == vkShift))
+        TryStamp();
+}
+
+void TfrmGame::timer1Timer(tk::TObject*) {
+    if (timer1->Interval() == kIntroInterval && Game->State != gsIntro)
+        timer1->SetInterval(kPlayInterval);
+
+    const std::uint8_t s = Game->State;
+    // Left to right, stopping at the first true term: CursorChanged is asked only when
+    // nothing else already forces the picture.
+    const bool redraw = s == gsChanging || s == gsIntro || ((s == gsWon || s == gsLost) && BannerActive()) ||
+                        Game->CursorChanged();
+
+    Game->Animate();
+    if (redraw)
+        RedrawBoard();
+
+    if (Game->State == gsPlaying || Game->State == gsChanging) {
+        Game->TickTime();
+        gaugeTime->StepBy(-1);
+    }
+
+    digiPercent->SetValue(Game->Percent());
+    digiTime->SetValue(Game->TimeLeft);
+    digiCur1->SetValue(Game->GetStock(1));
+    digiCur2->SetValue(Game->GetStock(2));
+    digiCur3->SetValue(Game->GetStock(3));
+    digiCur4->SetValue(Game->GetStock(4));
+
+    // Won is tested last, so a board cleared on the tick the time or stock runs out is won.
+    if (Game->State == gsPlaying) {
+        if (Game->OutOfMoves())
+            Game->State = gsLost;
+        if (Game->BoardCleared())
+            Game->State = gsWon;
+    }
+}
+
+// The dialogs disable this window while they show; the play timer keeps running behind them.
+void TfrmGame::btnNewClick(tk::TObject*) { frmNew->Show(); }
+void TfrmGame::btnConfigClick(tk::TObject*) { frmConfig->Show(); }
+void TfrmGame::btnAboutClick(tk::TObject*) { frmAbout->Show(); }

@@ -1,0 +1,49 @@
+// The New Game dialog: a level list, its preview, stock and time; OK starts the level.
+#pragma once
+
+#include "toolkit/forms.h"
+
+#include <memory>
+
+namespace tk {
+class TBevel;
+class TBitmap;
+class TImage;
+class TLabel;
+class TListBox;
+class TPaintBox;
+} // namespace tk
+class TZeBackground;
+class TZeButton;
+
+class TfrmNew : public tk::TForm {
+  public:
+    explicit TfrmNew(tk::TComponent* owner);
+    ~TfrmNew() override;
+
+    TZeBackground* ZeBackground1;
+    tk::TBevel* Bevel1;
+    tk::TPaintBox* imgPreview;
+    tk::TImage *Image2, *Image3, *Image4, *Image5, *Image1;
+    tk::TLabel *lbl1, *lbl2, *lbl3, *lbl4, *lblTime;
+    tk::TListBox* lboxLevel;
+    TZeButton *btnOK, *btnCancel;
+
+    // Owned here: made by FormCreate, freed by FormDestroy (or with the form).
+    std::unique_ptr<tk::TBitmap> PreviewBitmap;
+    int SavedIndex = -1;
+    bool Accepted = false;
+
+    void DrawPreview();
+
+    void FormCreate(tk::TObject* sender);
+    void FormDestroy(tk::TObject* sender);
+    void lboxLevelClick(tk::TObject* sender);
+    void imgPreviewPaint(tk::TObject* sender);
+    void FormShow(tk::TObject* sender);
+    void btnOKClick(tk::TObject* sender);
+    void btnCancelClick(tk::TObject* sender);
+    void FormHide(tk::TObject* sender);
+};
+
+extern TfrmNew* frmNew;
