@@ -34,7 +34,7 @@ inline constexpr StoneSet kStoneSet2 = {{
     {'D', tk::RGB(132, 164, 200), tk::RGB(18, 34, 60), false},
     {'E', tk::RGB(132, 164, 200), tk::RGB(18, 34, 60), false},
     {'F', tk::RGB(132, 164, 200), tk::RGB(18, 34, 60), false},
-    {'X', tk::RGB(112, 120, 132), tk::RGB(30, 34, 42), true},   // block: steel grey
+    {'X', tk::RGB(132, 164, 200), tk::RGB(18, 34, 60), true},   // block: same tint, speckled
 }};
 
 } // namespace artgen
