@@ -6,7 +6,9 @@
 
 namespace {
 
-bool GameOver(uint8_t state) { return state == gsWon || state == gsLost; }
+bool GameOver(uint8_t state) {
+    return state == gsWon || state == gsLost;
+}
 
 void CopyPoint(const tk::TBitmap& source, tk::TBitmap& buffer, int x, int y, int& copied) {
     if (x < 0 || y < 0 || x >= source.Width() || y >= source.Height() || x >= buffer.Width() ||
@@ -56,4 +58,6 @@ void DrawBanner(int X, int Y, tk::TCanvas& target) {
     target.Draw(X, Y, *BannerBuffer);
 }
 
-bool BannerActive() { return GameOver(Game->State) && BannerCount != 0; }
+bool BannerActive() {
+    return GameOver(Game->State) && BannerCount != 0;
+}

@@ -9,12 +9,18 @@ namespace {
 
 const char* CueName(unsigned n) {
     switch (n) {
-    case cueMove: return "MOVE";
-    case cueChange: return "CHANGE";
-    case cueBadMove: return "BADMOVE";
-    case cueRotate: return "ROTATE";
-    case cueStart: return "START";
-    default: return nullptr;
+    case cueMove:
+        return "MOVE";
+    case cueChange:
+        return "CHANGE";
+    case cueBadMove:
+        return "BADMOVE";
+    case cueRotate:
+        return "ROTATE";
+    case cueStart:
+        return "START";
+    default:
+        return nullptr;
     }
 }
 

@@ -40,20 +40,23 @@ void CutCell(tk::TBitmap& picture, const tk::TBitmap& sheet, int column, int row
     c.CopyRect(tk::Bounds(0, 0, w, h), sheet, tk::Bounds(column * w, row * h, w, h));
 }
 
-Picture NewPicture(int w, int h) { return std::make_unique<tk::TBitmap>(w, h); }
+Picture NewPicture(int w, int h) {
+    return std::make_unique<tk::TBitmap>(w, h);
+}
 
 // Overwrites sprites and minis with stone set n. Both sheets are read before anything is
 // copied, so a failure leaves the pictures as they were.
 void CopyStoneSet(int n, Picture (&sprites)[StonePictures], Picture (&minis)[StoneValues]) {
     const std::string digits = std::to_string(n);
-    const Picture sheet = LoadSheet("SPRITES" + digits, StoneFrames * StoneSize,
-                                    StoneValues * StoneSize);
-    const Picture miniSheet = LoadSheet("MINISPRITES" + digits, MiniStoneSize,
-                                        StoneValues * MiniStoneSize);
+    const Picture sheet =
+        LoadSheet("SPRITES" + digits, StoneFrames * StoneSize, StoneValues * StoneSize);
+    const Picture miniSheet =
+        LoadSheet("MINISPRITES" + digits, MiniStoneSize, StoneValues * MiniStoneSize);
     for (int value = 0; value < StoneValues; ++value)
         for (int frame = 0; frame < StoneFrames; ++frame)
             CutCell(*sprites[StoneIndex(value, frame)], *sheet, frame, value);
-    for (int value = 0; value < StoneValues; ++value) CutCell(*minis[value], *miniSheet, 0, value);
+    for (int value = 0; value < StoneValues; ++value)
+        CutCell(*minis[value], *miniSheet, 0, value);
 }
 
 // The bank as it is being built; it becomes the module's only once every step succeeded.
@@ -68,7 +71,8 @@ struct Bank {
 };
 
 template <typename T, std::size_t N> void MoveAll(T (&to)[N], T (&from)[N]) {
-    for (std::size_t i = 0; i < N; ++i) to[i] = std::move(from[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        to[i] = std::move(from[i]);
 }
 
 } // namespace
@@ -129,11 +133,16 @@ void LoadStoneSet(int n) {
 }
 
 void FreeMedia() {
-    for (auto& p : Sprites) p.reset();
-    for (auto& p : Masks) p.reset();
-    for (auto& p : MiniSprites) p.reset();
-    for (auto& p : PieceCursors) p.reset();
+    for (auto& p : Sprites)
+        p.reset();
+    for (auto& p : Masks)
+        p.reset();
+    for (auto& p : MiniSprites)
+        p.reset();
+    for (auto& p : PieceCursors)
+        p.reset();
     Background.reset();
-    for (auto& p : Banners) p.reset();
+    for (auto& p : Banners)
+        p.reset();
     BannerBuffer.reset();
 }

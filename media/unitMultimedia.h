@@ -36,18 +36,22 @@ inline constexpr unsigned cueBadMove = 3;
 inline constexpr unsigned cueRotate = 4;
 inline constexpr unsigned cueStart = 5;
 
-constexpr int StoneIndex(int value, int frame) { return value * StoneFrames + frame; }
-constexpr int PieceCursorIndex(int pieceIndex, int look) { return pieceIndex * 2 + look; }
+constexpr int StoneIndex(int value, int frame) {
+    return value * StoneFrames + frame;
+}
+constexpr int PieceCursorIndex(int pieceIndex, int look) {
+    return pieceIndex * 2 + look;
+}
 
 // --- the bank ----------------------------------------------------------------------------
 // Empty (null) until LoadMedia, complete from then on until FreeMedia.
 
-extern std::unique_ptr<tk::TBitmap> Background;                       // 160 x 160
-extern std::unique_ptr<tk::TBitmap> Masks[StonePictures];             // 20 x 20, StoneIndex
-extern std::unique_ptr<tk::TBitmap> Sprites[StonePictures];           // active stone set
-extern std::unique_ptr<tk::TBitmap> MiniSprites[StoneValues];         // 12 x 12, keyed
+extern std::unique_ptr<tk::TBitmap> Background;                        // 160 x 160
+extern std::unique_ptr<tk::TBitmap> Masks[StonePictures];              // 20 x 20, StoneIndex
+extern std::unique_ptr<tk::TBitmap> Sprites[StonePictures];            // active stone set
+extern std::unique_ptr<tk::TBitmap> MiniSprites[StoneValues];          // 12 x 12, keyed
 extern std::unique_ptr<tk::TBitmap> PieceCursors[PieceCursorPictures]; // 40 x 40, keyed
-extern std::unique_ptr<tk::TBitmap> Banners[2];                       // only read, never drawn
+extern std::unique_ptr<tk::TBitmap> Banners[2];                        // only read, never drawn
 extern std::unique_ptr<tk::TBitmap> BannerBuffer; // what the banner dissolves into
 extern int32_t BannerCount;                       // crosses of the next dissolve step
 extern bool SoundOn;

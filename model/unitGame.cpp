@@ -18,18 +18,20 @@ TGame* Game = nullptr;
 namespace {
 
 uint8_t ClampCursor(int32_t v) {
-    if (v < 1)
-        return 1;
-    if (v > BoardSize - 1)
-        return BoardSize - 1;
+    if (v < 1) return 1;
+    if (v > BoardSize - 1) return BoardSize - 1;
     return static_cast<uint8_t>(v);
 }
 
-bool IsStone(uint8_t value) { return value != ValueEmpty && value != ValueBlock; }
+bool IsStone(uint8_t value) {
+    return value != ValueEmpty && value != ValueBlock;
+}
 
 } // namespace
 
-TGame::TGame() { Randomize(); }
+TGame::TGame() {
+    Randomize();
+}
 
 void TGame::SetCursorX(int32_t column) {
     const uint8_t clamped = ClampCursor(column);
@@ -44,8 +46,7 @@ void TGame::SetCursorY(int32_t row) {
 }
 
 void TGame::SetShape(uint8_t piece) {
-    if (piece > 4)
-        piece = 1;
+    if (piece > 4) piece = 1;
     PrevShape = Shape;
     Shape = piece;
 }
@@ -53,8 +54,7 @@ void TGame::SetShape(uint8_t piece) {
 void TGame::HitCell(uint8_t column, uint8_t row) {
     assert(column >= 1 && column <= BoardSize && row >= 1 && row <= BoardSize);
     Cell& cell = CellAt(column, row);
-    if (!IsStone(cell.Value))
-        return;
+    if (!IsStone(cell.Value)) return;
     // Restarting the countdown on every hit keeps the cells of one stamp in step.
     AnimTick = 10;
     cell.Changing = 1;
@@ -63,26 +63,19 @@ void TGame::HitCell(uint8_t column, uint8_t row) {
 }
 
 void TGame::Animate() {
-    if (State != gsChanging && State != gsIntro)
-        return;
+    if (State != gsChanging && State != gsIntro) return;
     const uint8_t t = --AnimTick;
     for (auto& column : Board) {
         for (Cell& cell : column) {
-            if (cell.Changing == 0)
-                continue;
-            if (t >= 6)
-                ++cell.Frame;
-            if (t < 5)
-                --cell.Frame;
+            if (cell.Changing == 0) continue;
+            if (t >= 6) ++cell.Frame;
+            if (t < 5) --cell.Frame;
             // The intro starts at 5 and decrements first, so it never lowers a value.
-            if (t == 5)
-                --cell.Value;
-            if (t <= 1)
-                cell.Changing = 0;
+            if (t == 5) --cell.Value;
+            if (t <= 1) cell.Changing = 0;
         }
     }
-    if (t <= 1)
-        State = gsPlaying;
+    if (t <= 1) State = gsPlaying;
 }
 
 void TGame::CopyBoard(std::span<Cell, BoardCells> destination) const {
@@ -94,15 +87,13 @@ int32_t TGame::StoneSum() const {
     int32_t sum = 0;
     for (const auto& column : Board)
         for (const Cell& cell : column)
-            if (cell.Value != ValueBlock)
-                sum += cell.Value;
+            if (cell.Value != ValueBlock) sum += cell.Value;
     return sum;
 }
 
 uint8_t TGame::Percent() {
     const int32_t sum = StoneSum();
-    if (InitialSum <= 0)
-        InitialSum = 1;
+    if (InitialSum <= 0) InitialSum = 1;
     // Division first, then the scaling, both in extended precision; nearbyint under the
     // default rounding mode sends an exact half to the even neighbour.
     const long double q =
@@ -120,8 +111,7 @@ void TGame::TickTime() {
 
 void TGame::UseStock(int piece) {
     assert(piece >= 1 && piece <= 4);
-    if (Stock[piece] > 0)
-        --Stock[piece];
+    if (Stock[piece] > 0) --Stock[piece];
 }
 
 void TGame::LoadLevel() {
@@ -156,8 +146,7 @@ bool TGame::CanStamp() const {
 }
 
 bool TGame::CursorChanged() {
-    if (CursorX == PrevX && CursorY == PrevY && Shape == PrevShape)
-        return false;
+    if (CursorX == PrevX && CursorY == PrevY && Shape == PrevShape) return false;
     PrevX = CursorX;
     PrevY = CursorY;
     PrevShape = Shape;
@@ -167,17 +156,14 @@ bool TGame::CursorChanged() {
 bool TGame::BoardCleared() const {
     for (const auto& column : Board)
         for (const Cell& cell : column)
-            if (IsStone(cell.Value))
-                return false;
+            if (IsStone(cell.Value)) return false;
     return true;
 }
 
 bool TGame::OutOfMoves() const {
-    if (TimeLeft <= 0)
-        return true;
+    if (TimeLeft <= 0) return true;
     for (int piece = 1; piece <= 4; ++piece)
-        if (Stock[piece] >= 1)
-            return false;
+        if (Stock[piece] >= 1) return false;
     return true;
 }
 

@@ -39,7 +39,7 @@ inline constexpr uint8_t ShapeElbow[5][2] = {
 // compositor and the New Game dialog read them, and write State and LevelNo.
 // Nothing here fails: counters clamp, and callers keep to the stated argument ranges.
 class TGame {
-public:
+  public:
     int32_t LevelNo = -1; // 1 to 20, or -1 while none is chosen
     uint8_t CursorX = 0;  // top-left cell of the 2 by 2 cursor, 1 to 7
     uint8_t CursorY = 0;
@@ -97,7 +97,7 @@ public:
     // Piece 1 to 4.
     int32_t GetStock(int piece) const;
 
-private:
+  private:
     int32_t StoneSum() const;
 };
 

@@ -3,6 +3,7 @@
 #include <cassert>
 
 // Each grid is laid out as on the board: one line per row, top row first.
+// clang-format off
 const LevelRecord LevelTable[LevelCount] = {
     // 1: Tutorial - Level 1
     {{
@@ -308,6 +309,7 @@ const std::string_view LevelNames[LevelCount] = {
     "Hard - Level 4",
     "Hard - Level 5",
 };
+// clang-format on
 
 const LevelRecord& Level(int n) {
     assert(n >= 1 && n <= LevelCount);

@@ -38,13 +38,13 @@ void RandSeed(uint64_t seed) {
 
 void Randomize() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    RandSeed(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    RandSeed(
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
 int Random(int n) {
     assert(n >= 1);
-    if (n <= 1)
-        return 0;
+    if (n <= 1) return 0;
     // Lemire's multiply-and-reject: the 32 high bits of a 64-bit draw scaled by n, redrawing
     // the few low products that would favour some results.
     const uint32_t range = static_cast<uint32_t>(n);

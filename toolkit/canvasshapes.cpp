@@ -73,36 +73,48 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = {x, y};
     if (!target_ || raster::IsNoColor(Pen.Color)) return;
     const TRect clip = ClipRect();
+    if (clip.IsEmpty()) return;
     const TPixel p = ColorToPixel(ColorToRGB(Pen.Color));
     const int w = std::max(Pen.Width, 1);
     const int lead = (w - 1) / 2;
 
-    long long cx = from.X + origin_.X, cy = from.Y + origin_.Y;
-    const long long ex = x + origin_.X, ey = y + origin_.Y;
-    // A line that cannot touch the clip costs nothing, however long it is.
-    if (std::max(cx, ex) + w < clip.Left || std::min(cx, ex) - w >= clip.Right ||
-        std::max(cy, ey) + w < clip.Top || std::min(cy, ey) - w >= clip.Bottom)
-        return;
-    const long long dx = std::llabs(ex - cx), dy = -std::llabs(ey - cy);
-    const int sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
-    long long err = dx + dy;
-    // The end point is left out, so lines chained by LineTo meet without a double pixel.
-    while (cx != ex || cy != ey) {
-        const int px = int(cx), py = int(cy);
+    const long long x0 = (long long)from.X + origin_.X, y0 = (long long)from.Y + origin_.Y;
+    const long long x1 = (long long)x + origin_.X, y1 = (long long)y + origin_.Y;
+    const long long adx = std::llabs(x1 - x0), ady = std::llabs(y1 - y0);
+    const long long n = std::max(adx, ady); // pixels drawn: the end point is left out
+    if (n == 0) return;
+    const bool xMajor = adx >= ady;
+    const long long major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const long long aMinor = xMajor ? ady : adx;
+    const int sMajor = (xMajor ? x1 > x0 : y1 > y0) ? 1 : -1;
+    const int sMinor = (xMajor ? y1 > y0 : x1 > x0) ? 1 : -1;
+    // Only the steps whose major coordinate can reach the clip are walked, so a line
+    // costs what it shows, however long it is.
+    const long long lo = (xMajor ? clip.Left : clip.Top) - w;
+    const long long hi = (xMajor ? clip.Right : clip.Bottom) + w;
+    long long tFirst = sMajor > 0 ? lo - major0 : major0 - hi;
+    long long tLast = sMajor > 0 ? hi - major0 : major0 - lo;
+    tFirst = std::max(tFirst, 0LL);
+    tLast = std::min(tLast, n - 1);
+    // Step t lies on the ideal line rounded to the nearest pixel, which is what Bresenham's
+    // stepping computes; working it out per step keeps clipped and unclipped lines on the
+    // same pixels.
+    const bool exact = n < (1LL << 30);
+    for (long long t = tFirst; t <= tLast; ++t) {
+        const long long off =
+            exact ? (2 * t * aMinor + n) / (2 * n)
+                  : (long long)(((long double)t * (long double)aMinor) / (long double)n + 0.5L);
+        const long long ma = major0 + sMajor * t, mi = minor0 + sMinor * off;
+        const long long px = xMajor ? ma : mi, py = xMajor ? mi : ma;
+        if (px < clip.Left - w || px >= clip.Right + w || py < clip.Top - w ||
+            py >= clip.Bottom + w)
+            continue;
         if (w == 1)
-            raster::PlotClipped(*target_, clip, px, py, p);
+            raster::PlotClipped(*target_, clip, int(px), int(py), p);
         else
-            raster::FillClipped(*target_, clip,
-                                {px - lead, py - lead, px - lead + w, py - lead + w}, p);
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            cx += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            cy += sy;
-        }
+            raster::FillClipped(
+                *target_, clip,
+                {int(px) - lead, int(py) - lead, int(px) - lead + w, int(py) - lead + w}, p);
     }
 }
 

@@ -10,10 +10,12 @@ std::unique_ptr<tk::TBitmap> Sheet(const std::string& name) {
     return b;
 }
 
-std::unique_ptr<tk::TBitmap> SheetCell(const tk::TBitmap& sheet, int column, int row, int w, int h) {
+std::unique_ptr<tk::TBitmap> SheetCell(const tk::TBitmap& sheet, int column, int row, int w,
+                                       int h) {
     auto b = std::make_unique<tk::TBitmap>(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->ScanLine(y)[x] = At(sheet, column * w + x, row * h + y);
+        for (int x = 0; x < w; ++x)
+            b->ScanLine(y)[x] = At(sheet, column * w + x, row * h + y);
     return b;
 }
 
@@ -27,7 +29,8 @@ std::unique_ptr<tk::TBitmap> Pattern(int w, int h) {
     auto b = std::make_unique<tk::TBitmap>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            b->ScanLine(y)[x] = Px(tk::RGB(10 + (x * 7) % 200, 20 + (y * 11) % 200, 30 + ((x + y) * 5) % 200));
+            b->ScanLine(y)[x] =
+                Px(tk::RGB(10 + (x * 7) % 200, 20 + (y * 11) % 200, 30 + ((x + y) * 5) % 200));
     return b;
 }
 
@@ -49,7 +52,8 @@ std::unique_ptr<tk::TBitmap> ExpectedStones(const TGame& g) {
         for (int r = 1; r <= BoardSize; ++r) {
             const Cell& cell = g.CellAt(c, r);
             if (cell.Value != ValueEmpty)
-                StoneOver(*want, 20 * (c - 1), 20 * (r - 1), *Sprites[StoneIndex(cell.Value, cell.Frame)]);
+                StoneOver(*want, 20 * (c - 1), 20 * (r - 1),
+                          *Sprites[StoneIndex(cell.Value, cell.Frame)]);
         }
     return want;
 }
@@ -74,7 +78,8 @@ void MediaTest::TearDown() {
 void MediaTest::PlayLevel(int n) {
     game.LevelNo = n;
     game.LoadLevel();
-    while (game.State == gsIntro) game.Animate();
+    while (game.State == gsIntro)
+        game.Animate();
 }
 
 } // namespace mediatest

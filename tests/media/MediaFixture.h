@@ -15,8 +15,12 @@
 namespace mediatest {
 
 // 0x00RRGGBB without the unused top byte.
-inline tk::TPixel At(const tk::TBitmap& b, int x, int y) { return b.ScanLine(y)[x] & 0xFFFFFFu; }
-inline tk::TPixel Px(tk::TColor c) { return tk::ColorToPixel(c); }
+inline tk::TPixel At(const tk::TBitmap& b, int x, int y) {
+    return b.ScanLine(y)[x] & 0xFFFFFFu;
+}
+inline tk::TPixel Px(tk::TColor c) {
+    return tk::ColorToPixel(c);
+}
 inline const tk::TPixel kRed = Px(tk::clRed);
 inline const tk::TPixel kBlack = 0;
 

@@ -40,12 +40,13 @@ TEST(BannerCross, CopiesTheFivePointsThatLieInside) {
         int c, d, copied;
     };
     const Case cases[] = {
-        {10, 10, 5}, {0, 10, 4},  {149, 10, 4}, {10, 0, 4},  {10, 39, 4},
+        {10, 10, 5}, {0, 10, 4},  {149, 10, 4}, {10, 0, 4},   {10, 39, 4},
         {0, 0, 3},   {149, 0, 3}, {0, 39, 3},   {149, 39, 3},
     };
     tk::TBitmap source(BannerWidth, BannerHeight);
     for (int y = 0; y < BannerHeight; ++y)
-        for (int x = 0; x < BannerWidth; ++x) source.ScanLine(y)[x] = tk::TPixel(1000 + y * 150 + x);
+        for (int x = 0; x < BannerWidth; ++x)
+            source.ScanLine(y)[x] = tk::TPixel(1000 + y * 150 + x);
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.c) + "," + std::to_string(k.d));
         tk::TBitmap buffer(BannerWidth, BannerHeight);
@@ -54,7 +55,8 @@ TEST(BannerCross, CopiesTheFivePointsThatLieInside) {
         int changed = 0;
         for (int y = 0; y < BannerHeight; ++y)
             for (int x = 0; x < BannerWidth; ++x) {
-                const bool inCross = (x == k.c && std::abs(y - k.d) <= 1) || (y == k.d && std::abs(x - k.c) <= 1);
+                const bool inCross =
+                    (x == k.c && std::abs(y - k.d) <= 1) || (y == k.d && std::abs(x - k.c) <= 1);
                 const tk::TPixel want = inCross ? source.ScanLine(y)[x] : kRed;
                 EXPECT_EQ(At(buffer, x, y), want) << x << "," << y;
                 changed += inCross;
@@ -72,7 +74,8 @@ TEST_F(Banner, ResetMakesAKeyedRedBuffer) {
     EXPECT_EQ(BannerBuffer->TransparentMode, tk::TTransparentMode::Fixed);
     EXPECT_EQ(BannerBuffer->TransparentColor(), tk::clRed);
     for (int y = 0; y < BannerHeight; ++y)
-        for (int x = 0; x < BannerWidth; ++x) ASSERT_EQ(At(*BannerBuffer, x, y), kRed);
+        for (int x = 0; x < BannerWidth; ++x)
+            ASSERT_EQ(At(*BannerBuffer, x, y), kRed);
 }
 
 // 250, 249, ... 150 crosses, then none: active before each of the first 101 compositions.
@@ -124,7 +127,8 @@ TEST_F(Banner, StepDrawsColumnThenRowForEachCross) {
     // the generator is exactly where the replay left it
     const int next = Random(1 << 20);
     RandSeed(99);
-    for (int i = 0; i < 2 * BannerStartCount; ++i) Random(i % 2 ? BannerHeight : BannerWidth);
+    for (int i = 0; i < 2 * BannerStartCount; ++i)
+        Random(i % 2 ? BannerHeight : BannerWidth);
     EXPECT_EQ(Random(1 << 20), next);
 }
 
@@ -132,7 +136,8 @@ TEST_F(Banner, FinishedStepsDrawNoRandomNumbers) {
     PlayLevel(1);
     game.State = gsLost;
     ResetBanner();
-    for (int i = 0; i < 101; ++i) Compose();
+    for (int i = 0; i < 101; ++i)
+        Compose();
     RandSeed(5);
     Compose();
     const int after = Random(1000);
@@ -147,12 +152,18 @@ TEST_F(Banner, FullDissolveShowsTheBannerOfTheState) {
         PlayLevel(5);
         game.State = state;
         ResetBanner();
-        for (int i = 0; i < 30; ++i) Compose();
-        const int midway = Unreached(source);
-        for (int i = 30; i < 120; ++i) Compose();
-        const int left = Unreached(source);
-        EXPECT_GT(midway, 200) << "30 steps should leave much of the banner to come";
-        EXPECT_LE(left, 3) << "about one pixel in a thousand dissolves stays unreached";
+        int lettering = 0;
+        for (int y = 0; y < BannerHeight; ++y)
+            for (int x = 0; x < BannerWidth; ++x)
+                lettering += At(source, x, y) != kRed;
+        Compose();
+        const int reached = lettering - Unreached(source);
+        EXPECT_GT(reached, 500);
+        EXPECT_LE(reached, 5 * BannerStartCount) << "one step copies at most 250 crosses";
+        for (int i = 1; i < 120; ++i)
+            Compose();
+        EXPECT_LE(Unreached(source), 3)
+            << "about one pixel in a thousand dissolves stays unreached";
 
         // on the board: the banner where it is not red, the stones everywhere else
         auto want = ExpectedStones(game);
@@ -165,12 +176,14 @@ TEST_F(Banner, NewGameDuringADissolveStartsOver) {
     PlayLevel(3);
     game.State = gsWon;
     ResetBanner();
-    for (int i = 0; i < 40; ++i) Compose();
+    for (int i = 0; i < 40; ++i)
+        Compose();
     ResetBanner();
     EXPECT_TRUE(BannerActive());
     int red = 0;
     for (int y = 0; y < BannerHeight; ++y)
-        for (int x = 0; x < BannerWidth; ++x) red += At(*BannerBuffer, x, y) == kRed;
+        for (int x = 0; x < BannerWidth; ++x)
+            red += At(*BannerBuffer, x, y) == kRed;
     EXPECT_EQ(red, BannerWidth * BannerHeight);
 }
 

@@ -23,7 +23,8 @@ class Compositor : public MediaTest {
 
     void Fill(uint8_t value, uint8_t frame) {
         for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r) game.CellAt(c, r) = {value, 0, frame};
+            for (int r = 1; r <= 8; ++r)
+                game.CellAt(c, r) = {value, 0, frame};
     }
 };
 
@@ -66,8 +67,8 @@ TEST_F(Compositor, CursorLook) {
         int look;
     };
     const Case cases[] = {
-        {gsPlaying, 2, 3, 1}, {gsPlaying, 7, 1, 1},  {gsPlaying, 0, 5, 0}, {gsPlaying, 4, 0, 0},
-        {gsIntro, 1, 2, 1},   {gsIntro, 0, 2, 0},    {gsChanging, 6, 1, 1}, {gsChanging, 6, 0, 0},
+        {gsPlaying, 2, 3, 1}, {gsPlaying, 7, 1, 1}, {gsPlaying, 0, 5, 0},  {gsPlaying, 4, 0, 0},
+        {gsIntro, 1, 2, 1},   {gsIntro, 0, 2, 0},   {gsChanging, 6, 1, 1}, {gsChanging, 6, 0, 0},
     };
     for (uint8_t shape = 1; shape <= 4; ++shape)
         for (const Case& c : cases) {
@@ -99,7 +100,8 @@ TEST_F(Compositor, CursorAtTheLastPlaceCoversTheBottomRightCorner) {
         tk::TRect touched{BoardPixels, BoardPixels, 0, 0};
         for (int y = 0; y < BoardPixels; ++y)
             for (int x = 0; x < BoardPixels; ++x)
-                if (At(screen, x, y) != At(*Background, x, y)) touched = touched.Union(tk::Bounds(x, y, 1, 1));
+                if (At(screen, x, y) != At(*Background, x, y))
+                    touched = touched.Union(tk::Bounds(x, y, 1, 1));
         EXPECT_EQ(touched, (tk::TRect{120, 120, 160, 160})) << "shape " << int(shape);
     }
 }
@@ -110,7 +112,8 @@ TEST_F(Compositor, EndedGameShowsNoCursorAndKeepsTheStonesUnderTheBanner) {
         PlayLevel(17);
         int blocks = 0;
         for (int c = 1; c <= 8; ++c)
-            for (int r = 1; r <= 8; ++r) blocks += game.CellAt(c, r).Value == ValueBlock;
+            for (int r = 1; r <= 8; ++r)
+                blocks += game.CellAt(c, r).Value == ValueBlock;
         ASSERT_GT(blocks, 0) << "the level should show blocks under the banner";
         game.State = state;
         game.Stock[game.Shape] = 9;

@@ -26,9 +26,12 @@ struct Snapshot {
 
 Snapshot TakeSnapshot() {
     Snapshot s;
-    for (auto& p : Sprites) s.sprites.push_back(Copy(*p));
-    for (auto& p : Masks) s.masks.push_back(Copy(*p));
-    for (auto& p : MiniSprites) s.minis.push_back(Copy(*p));
+    for (auto& p : Sprites)
+        s.sprites.push_back(Copy(*p));
+    for (auto& p : Masks)
+        s.masks.push_back(Copy(*p));
+    for (auto& p : MiniSprites)
+        s.minis.push_back(Copy(*p));
     return s;
 }
 
@@ -38,18 +41,24 @@ void ExpectStoneSet(int n) {
     for (int v = 0; v < StoneValues; ++v) {
         for (int f = 0; f < StoneFrames; ++f)
             EXPECT_TRUE(SamePixels(*Sprites[StoneIndex(v, f)], *SheetCell(*sheet, f, v, 20, 20),
-                                   "sprite" + std::to_string(n) + "_" + std::to_string(v) + "_" + std::to_string(f)));
+                                   "sprite" + std::to_string(n) + "_" + std::to_string(v) + "_" +
+                                       std::to_string(f)));
         EXPECT_TRUE(SamePixels(*MiniSprites[v], *SheetCell(*minis, 0, v, 12, 12),
                                "mini" + std::to_string(n) + "_" + std::to_string(v)));
     }
 }
 
 bool BankEmpty() {
-    for (auto& p : Sprites) if (p) return false;
-    for (auto& p : Masks) if (p) return false;
-    for (auto& p : MiniSprites) if (p) return false;
-    for (auto& p : PieceCursors) if (p) return false;
-    for (auto& p : Banners) if (p) return false;
+    for (auto& p : Sprites)
+        if (p) return false;
+    for (auto& p : Masks)
+        if (p) return false;
+    for (auto& p : MiniSprites)
+        if (p) return false;
+    for (auto& p : PieceCursors)
+        if (p) return false;
+    for (auto& p : Banners)
+        if (p) return false;
     return !Background && !BannerBuffer;
 }
 
@@ -87,7 +96,8 @@ TEST_F(MediaTest, PicturesCarryTheirKeysAndFlags) {
         EXPECT_TRUE(p->Transparent);
         EXPECT_EQ(p->TransparentMode, tk::TTransparentMode::Auto);
     }
-    for (auto& p : Banners) EXPECT_FALSE(p->Transparent);
+    for (auto& p : Banners)
+        EXPECT_FALSE(p->Transparent);
     EXPECT_EQ(BannerBuffer->Width(), BannerWidth);
     EXPECT_EQ(BannerBuffer->Height(), BannerHeight);
     EXPECT_EQ(BannerBuffer->TransparentMode, tk::TTransparentMode::Fixed);
@@ -116,23 +126,27 @@ TEST_F(MediaTest, SecondStoneSetAndBackGiveTheLoadedPictures) {
     bool differs = false;
     for (int i = 0; i < StonePictures; ++i)
         for (int y = 0; y < 20 && !differs; ++y)
-            for (int x = 0; x < 20; ++x) differs |= At(*Sprites[i], x, y) != At(*loaded.sprites[std::size_t(i)], x, y);
+            for (int x = 0; x < 20; ++x)
+                differs |= At(*Sprites[i], x, y) != At(*loaded.sprites[std::size_t(i)], x, y);
     EXPECT_TRUE(differs) << "stone set 2 looks exactly like set 1";
 
     LoadStoneSet(1);
     for (int i = 0; i < StonePictures; ++i) {
-        EXPECT_TRUE(SamePixels(*Sprites[i], *loaded.sprites[std::size_t(i)], "back_sprite" + std::to_string(i)));
-        EXPECT_TRUE(SamePixels(*Masks[i], *loaded.masks[std::size_t(i)], "back_mask" + std::to_string(i)));
+        EXPECT_TRUE(SamePixels(*Sprites[i], *loaded.sprites[std::size_t(i)],
+                               "back_sprite" + std::to_string(i)));
+        EXPECT_TRUE(
+            SamePixels(*Masks[i], *loaded.masks[std::size_t(i)], "back_mask" + std::to_string(i)));
     }
     for (int v = 0; v < StoneValues; ++v)
-        EXPECT_TRUE(SamePixels(*MiniSprites[v], *loaded.minis[std::size_t(v)], "back_mini" + std::to_string(v)));
+        EXPECT_TRUE(SamePixels(*MiniSprites[v], *loaded.minis[std::size_t(v)],
+                               "back_mini" + std::to_string(v)));
 }
 
 // Each picture the bank needs, hidden in turn, from an empty bank and over a loaded one.
 TEST_F(MediaTest, MissingBitmapIsNamedAndLeavesNothingHalfBuilt) {
     ResourcesRestored restore;
-    for (const char* name : {"BACKGROUND", "GAMEOVER", "WELLDONE", "MASKS", "CURSORS", "SPRITES1",
-                             "MINISPRITES1"}) {
+    for (const char* name :
+         {"BACKGROUND", "GAMEOVER", "WELLDONE", "MASKS", "CURSORS", "SPRITES1", "MINISPRITES1"}) {
         SCOPED_TRACE(name);
         tk::HideResourceForTesting(tk::TResourceKind::Bitmap, name);
 

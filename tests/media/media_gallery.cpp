@@ -1,13 +1,13 @@
 // Renders the composed board as a player sees it, enlarged three times, to PNG files:
 // media_gallery <output folder>. For each stone set: a level partly played with a stamp
-// dissolving under the cursor, the well-done banner after 30 steps and finished, and the
-// finished game-over banner.
+// dissolving under the cursor, and each end banner after 3 and 30 dissolve steps and finished.
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "model/unitRandom.h"
 #include "toolkit/pngwrite.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -32,7 +32,8 @@ void Stamp(TGame& g, int x, int y, uint8_t shape, int steps = 9) {
         for (int dy = 0; dy < 2; ++dy)
             if (ShapeMask[shape][2 * dx + dy]) g.HitCell(uint8_t(x + dx), uint8_t(y + dy));
     g.UseStock(shape);
-    for (int i = 0; i < steps; ++i) g.Animate();
+    for (int i = 0; i < steps; ++i)
+        g.Animate();
 }
 
 } // namespace
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
+    std::error_code ignored; // a folder that cannot be made shows as files not written
+    std::filesystem::create_directories(dir, ignored);
     TGame game;
     Game = &game;
     game.SetCursorX(1);
@@ -56,29 +59,45 @@ int main(int argc, char** argv) {
         const std::string prefix = dir + "/set" + std::to_string(set) + "-";
         RandSeed(1234);
 
-        game.LevelNo = 12;
+        game.LevelNo = 17;
         game.LoadLevel();
-        while (game.State == gsIntro) game.Animate();
-        Stamp(game, 2, 2, 1);
-        Stamp(game, 5, 3, 3);
-        Stamp(game, 3, 5, 2);
-        Stamp(game, 4, 4, 4, 3); // still dissolving
+        while (game.State == gsIntro)
+            game.Animate();
+        Stamp(game, 1, 1, 3);
+        Stamp(game, 3, 1, 3);
+        Stamp(game, 1, 3, 1);
+        Stamp(game, 1, 6, 4);
+        Stamp(game, 3, 3, 3, 3); // caught mid-dissolve
         ComposeBoard(buffer, screen.Canvas());
         ok &= Save(screen, prefix + "midgame.png");
 
-        game.State = gsWon;
-        ResetBanner();
-        for (int i = 0; i < 30; ++i) ComposeBoard(buffer, screen.Canvas());
-        ok &= Save(screen, prefix + "welldone-30-steps.png");
-        while (BannerActive()) ComposeBoard(buffer, screen.Canvas());
-        ok &= Save(screen, prefix + "welldone-finished.png");
-
         game.State = gsLost;
         ResetBanner();
-        for (int i = 0; i < 30; ++i) ComposeBoard(buffer, screen.Canvas());
+        for (int i = 0; i < 3; ++i)
+            ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "gameover-3-steps.png");
+        for (int i = 3; i < 30; ++i)
+            ComposeBoard(buffer, screen.Canvas());
         ok &= Save(screen, prefix + "gameover-30-steps.png");
-        while (BannerActive()) ComposeBoard(buffer, screen.Canvas());
+        while (BannerActive())
+            ComposeBoard(buffer, screen.Canvas());
         ok &= Save(screen, prefix + "gameover-finished.png");
+
+        // a won board has only its blocks left
+        for (auto& column : game.Board)
+            for (Cell& cell : column)
+                if (cell.Value != ValueBlock) cell.Value = ValueEmpty;
+        game.State = gsWon;
+        ResetBanner();
+        for (int i = 0; i < 3; ++i)
+            ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "welldone-3-steps.png");
+        for (int i = 3; i < 30; ++i)
+            ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "welldone-30-steps.png");
+        while (BannerActive())
+            ComposeBoard(buffer, screen.Canvas());
+        ok &= Save(screen, prefix + "welldone-finished.png");
     }
     FreeMedia();
     Game = nullptr;

@@ -33,8 +33,11 @@ TEST_F(SoundCues, EachCuePlaysItsClip) {
     const struct {
         unsigned cue;
         const char* name;
-    } cases[] = {{cueMove, "MOVE"}, {cueChange, "CHANGE"}, {cueBadMove, "BADMOVE"},
-                 {cueRotate, "ROTATE"}, {cueStart, "START"}};
+    } cases[] = {{cueMove, "MOVE"},
+                 {cueChange, "CHANGE"},
+                 {cueBadMove, "BADMOVE"},
+                 {cueRotate, "ROTATE"},
+                 {cueStart, "START"}};
     SoundOn = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,10 +52,12 @@ TEST_F(SoundCues, EachCuePlaysItsClip) {
 
 TEST_F(SoundCues, NothingPlaysOutsideTheCuesOrWithSoundOff) {
     SoundOn = true;
-    for (unsigned n : {0u, 6u, 255u, 0xFFFFFFFFu}) PlayCue(n);
+    for (unsigned n : {0u, 6u, 255u, 0xFFFFFFFFu})
+        PlayCue(n);
     EXPECT_TRUE(host.Cues().empty());
     SoundOn = false;
-    for (unsigned n = 0; n <= 6; ++n) PlayCue(n);
+    for (unsigned n = 0; n <= 6; ++n)
+        PlayCue(n);
     EXPECT_TRUE(host.Cues().empty());
 }
 

@@ -24,7 +24,8 @@ TEST_F(MediaTest, StoneIsItsSpriteOverAnUnchangedBackgroundInBothSets) {
                 StoneOver(*want, kX, kY, *Sprites[StoneIndex(v, f)]);
                 DrawStone(kX, kY, got->Canvas(), uint8_t(v), uint8_t(f));
                 EXPECT_TRUE(SamePixels(*got, *want,
-                                       "stone" + std::to_string(set) + "_" + std::to_string(v) + "_" + std::to_string(f)));
+                                       "stone" + std::to_string(set) + "_" + std::to_string(v) +
+                                           "_" + std::to_string(f)));
                 EXPECT_EQ(got->Canvas().CopyMode, tk::TCopyMode::Copy);
             }
     }
@@ -56,7 +57,8 @@ TEST_F(MediaTest, MiniStonesAndCursorsLeaveTheBackgroundUnderTheirRed) {
             auto want = Copy(*got);
             KeyedOver(*want, kX, kY, *MiniSprites[v], kRed);
             DrawMiniStone(kX, kY, got->Canvas(), uint8_t(v));
-            EXPECT_TRUE(SamePixels(*got, *want, "mini" + std::to_string(set) + "_" + std::to_string(v)));
+            EXPECT_TRUE(
+                SamePixels(*got, *want, "mini" + std::to_string(set) + "_" + std::to_string(v)));
         }
         auto got = Pattern(kW, kH);
         DrawMiniStone(kX, kY, got->Canvas(), 0);
@@ -68,7 +70,8 @@ TEST_F(MediaTest, MiniStonesAndCursorsLeaveTheBackgroundUnderTheirRed) {
             auto want = Copy(*got);
             KeyedOver(*want, kX - 10, kY - 5, *PieceCursors[PieceCursorIndex(p, look)], kRed);
             DrawPieceCursor(kX - 10, kY - 5, got->Canvas(), uint8_t(p), uint8_t(look));
-            EXPECT_TRUE(SamePixels(*got, *want, "cursor_" + std::to_string(p) + "_" + std::to_string(look)));
+            EXPECT_TRUE(SamePixels(*got, *want,
+                                   "cursor_" + std::to_string(p) + "_" + std::to_string(look)));
         }
 }
 

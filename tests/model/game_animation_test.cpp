@@ -86,8 +86,10 @@ TEST(GameAnimation, IntroSchedule) {
     g.SetShape(1);
     g.LevelNo = 2; // has a block, stones and empty cells
     g.LoadLevel();
-    const Step steps[] = {
-        {4, 3, 0, 1, gsIntro}, {3, 2, 0, 1, gsIntro}, {2, 1, 0, 1, gsIntro}, {1, 0, 0, 0, gsPlaying}};
+    const Step steps[] = {{4, 3, 0, 1, gsIntro},
+                          {3, 2, 0, 1, gsIntro},
+                          {2, 1, 0, 1, gsIntro},
+                          {1, 0, 0, 0, gsPlaying}};
     TGame before = g;
     int call = 0;
     for (const Step& s : steps) {

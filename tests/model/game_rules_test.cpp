@@ -78,8 +78,7 @@ TEST(GameConstants, StatesAndPieceTables) {
         int freeIndex = -1;
         for (int i = 0; i < 4; ++i) {
             covered += ShapeMask[p][i];
-            if (ShapeMask[p][i] == 0)
-                freeIndex = i;
+            if (ShapeMask[p][i] == 0) freeIndex = i;
         }
         EXPECT_EQ(covered, 3) << "piece " << p;
         const int fdx = freeIndex / 2;
@@ -100,8 +99,8 @@ TEST(GameCursor, SettersClampAndRecordThePreviousValue) {
         int arg;
         int want;
     };
-    const Case cases[] = {{3, 0, 1}, {3, -1, 1}, {3, -100000, 1}, {3, 8, 7},
-                          {3, 1000, 7}, {3, 1, 1}, {3, 7, 7},     {3, 5, 5}};
+    const Case cases[] = {{3, 0, 1},    {3, -1, 1}, {3, -100000, 1}, {3, 8, 7},
+                          {3, 1000, 7}, {3, 1, 1},  {3, 7, 7},       {3, 5, 5}};
     for (const Case& k : cases) {
         TGame g;
         g.SetCursorX(k.from);
@@ -332,4 +331,6 @@ TEST(GameLevels, LoadLevelReplacesARunningStamp) {
     EXPECT_EQ(g.CellAt(3, 3).Frame, 4);
 }
 
-TEST(GameGlobal, StartsUnset) { EXPECT_EQ(Game, nullptr); }
+TEST(GameGlobal, StartsUnset) {
+    EXPECT_EQ(Game, nullptr);
+}

@@ -21,8 +21,7 @@ TEST(LevelTable, EntriesStocksTimesAndSums) {
         EXPECT_EQ(rec.time, want.time) << "level " << n;
         int sum = 0;
         for (uint16_t w : rec.grid)
-            if ((w & 0xFF) != 7)
-                sum += w & 0xFF;
+            if ((w & 0xFF) != 7) sum += w & 0xFF;
         EXPECT_EQ(sum, want.sum) << "level " << n;
     }
 }

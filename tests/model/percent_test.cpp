@@ -25,8 +25,7 @@ int ExactPercent(int initial, int sum) {
     const int num = 100 * sum;
     int r = num / initial;
     const int twice = 2 * (num % initial);
-    if (twice > initial || (twice == initial && r % 2 == 1))
-        ++r;
+    if (twice > initial || (twice == initial && r % 2 == 1)) ++r;
     return 100 - r;
 }
 

@@ -25,8 +25,7 @@ bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
         g.SetCursorX(s.column);
         g.SetCursorY(s.row);
         g.SetShape(static_cast<uint8_t>(s.piece));
-        if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0)
-            return false;
+        if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0) return false;
         for (int dx = 0; dx <= 1; ++dx)
             for (int dy = 0; dy <= 1; ++dy)
                 if (ShapeMask[g.Shape][2 * dx + dy])
@@ -104,18 +103,18 @@ TEST(Solver, CornerStoneOutOfReachOfTheStock) {
 TEST(Solver, EnoughStonesButNoOrderObeysTheElbows) {
     // Found by brute force: stamps exist that would cover every stone, but whichever goes
     // first empties the elbow another one needs.
-    const TGame g = Board({{1, 1, 2}, {1, 4, 7}, {2, 1, 2}, {2, 3, 1}, {3, 2, 1}, {3, 3, 2},
-                           {4, 1, 7}},
-                          {2, 2, 1, 0});
+    const TGame g =
+        Board({{1, 1, 2}, {1, 4, 7}, {2, 1, 2}, {2, 3, 1}, {3, 2, 1}, {3, 3, 2}, {4, 1, 7}},
+              {2, 2, 1, 0});
     EXPECT_FALSE(Solve(g).solved);
 }
 
 TEST(Solver, WinsWhereAttackingTheFirstStoneFirstCannot) {
     // Found by brute force: every winning order starts away from the first stone in reading
     // order, because the stamps that cover it first would empty an elbow needed later.
-    const TGame g = Board({{1, 2, 1}, {1, 4, 1}, {2, 1, 2}, {2, 2, 1}, {2, 3, 1}, {3, 1, 1},
-                           {4, 3, 7}, {4, 4, 7}},
-                          {0, 0, 2, 2});
+    const TGame g = Board(
+        {{1, 2, 1}, {1, 4, 1}, {2, 1, 2}, {2, 2, 1}, {2, 3, 1}, {3, 1, 1}, {4, 3, 7}, {4, 4, 7}},
+        {0, 0, 2, 2});
     const SolveResult r = Solve(g);
     ASSERT_TRUE(r.solved);
     EXPECT_TRUE(Replay(g, r.stamps));

@@ -33,8 +33,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
-        return Usage();
+    if (argc != 2) return Usage();
     const std::string_view arg = argv[1];
     if (arg == "all") {
         for (int n = 1; n <= LevelCount; ++n)
@@ -43,8 +42,7 @@ int main(int argc, char** argv) {
     }
     char* end = nullptr;
     const long n = std::strtol(argv[1], &end, 10);
-    if (end == argv[1] || *end != '\0' || n < 1 || n > LevelCount)
-        return Usage();
+    if (end == argv[1] || *end != '\0' || n < 1 || n > LevelCount) return Usage();
     Report(static_cast<int>(n));
     return 0;
 }

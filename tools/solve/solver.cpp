@@ -1,9 +1,8 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_set>
 
 namespace {
@@ -35,8 +34,7 @@ Key MakeKey(const TGame& g) {
             const uint64_t v = g.CellAt(c, r).Value & 7u;
             k.w[bit / 64] |= v << (bit % 64);
             // 64 is not a multiple of 3: spill the high bits into the next word.
-            if (bit % 64 > 61)
-                k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
+            if (bit % 64 > 61) k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
             bit += 3;
         }
     }
@@ -47,9 +45,33 @@ Key MakeKey(const TGame& g) {
     return k;
 }
 
-bool IsStone(uint8_t v) { return v != ValueEmpty && v != ValueBlock; }
+bool IsStone(uint8_t v) {
+    return v != ValueEmpty && v != ValueBlock;
+}
 
-bool Covers(int piece, int dx, int dy) { return ShapeMask[piece][2 * dx + dy] != 0; }
+// The key after a stamp, without playing it: each stone under it one lower, one piece fewer.
+// A stone is at least 1, so the borrow never leaves its own field (though it may cross into
+// the next word, where a field straddles two).
+Key ChildKey(Key k, const TGame& g, int x, int y, int p) {
+    for (int dx = 0; dx <= 1; ++dx) {
+        for (int dy = 0; dy <= 1; ++dy) {
+            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.CellAt(x + dx, y + dy).Value)) continue;
+            const int bit = ((x + dx - 1) * BoardSize + (y + dy - 1)) * 3;
+            uint64_t sub = uint64_t{1} << (bit % 64);
+            for (int w = bit / 64; w < 3 && sub != 0; ++w) {
+                const bool borrow = k.w[w] < sub;
+                k.w[w] -= sub;
+                sub = borrow ? 1 : 0;
+            }
+        }
+    }
+    if (g.GetStock(p) <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
+    return k;
+}
+
+bool Covers(int piece, int dx, int dy) {
+    return ShapeMask[piece][2 * dx + dy] != 0;
+}
 
 // Lowers the stones under the piece exactly as a stamp does, with no say on whether the
 // stamp would be allowed.
@@ -60,14 +82,18 @@ void ApplyCover(TGame& g, const Stamp& s) {
     for (int dx = 0; dx <= 1; ++dx)
         for (int dy = 0; dy <= 1; ++dy)
             if (Covers(s.piece, dx, dy))
-                g.HitCell(static_cast<uint8_t>(g.CursorX + dx), static_cast<uint8_t>(g.CursorY + dy));
+                g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
+                          static_cast<uint8_t>(g.CursorY + dy));
     g.UseStock(s.piece);
     while (g.State == gsChanging)
         g.Animate();
 }
 
 enum class Mode {
-    // Allowed stamps on the first stone in reading order. Finds winning sequences fast.
+    // Only the allowed stamps on one stone: the first in reading order, or, in the heavy-first
+    // try and wherever the stock leaves no slack, the one with the fewest useful stamps.
+    // Finds winning sequences fast, but the elbow rule can make the stone a wrong choice, so
+    // a failure proves nothing unless every position it met had no slack.
     Canonical,
     // The elbow rule ignored. Stamps then truly commute: a winning set can be played in any
     // order, so branching on the stamps of any one stone loses nothing, and when this finds no
@@ -79,16 +105,19 @@ enum class Mode {
 
 using DeadSet = std::unordered_set<Key, KeyHash>;
 
-static unsigned long cnt[5];
-struct P { ~P() { fprintf(stderr, "slack %lu class %lu cell %lu waste %lu tt %lu\n", cnt[0], cnt[1], cnt[2], cnt[3], cnt[4]); } } pp;
-static const int kOrder = getenv("ORDER") ? atoi(getenv("ORDER")) : 0;
-static const bool kForced = getenv("FORCED") != nullptr;
 class Search {
-public:
+  public:
     // known: positions already shown to have no relaxed cover; those are lost in any mode.
-    Search(Mode mode, const DeadSet* known) : mode_(mode), known_(known) {}
+    // heavyFirst: among stamps lowering as many stones, try those on the higher stones first.
+    // budget: positions to visit before giving up, which makes a failure prove nothing.
+    Search(Mode mode, const DeadSet* known, bool heavyFirst = false, uint64_t budget = UINT64_MAX)
+        : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget) {}
 
     bool Run(const TGame& g) {
+        if (nodes >= budget_) {
+            heuristic = true;
+            return false;
+        }
         ++nodes;
         int stock[5] = {0, g.Stock[1], g.Stock[2], g.Stock[3], g.Stock[4]};
         const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4];
@@ -101,29 +130,26 @@ public:
             for (int r = 1; r <= BoardSize; ++r) {
                 const uint8_t v = g.CellAt(c, r).Value;
                 occupied[c][r] = v != ValueEmpty;
-                if (!IsStone(v))
-                    continue;
+                if (!IsStone(v)) continue;
                 stone[c][r] = 1;
                 sum += v;
                 // No 2 by 2 square holds two cells of one parity class.
                 classSum[(c & 1) * 2 + (r & 1)] += v;
             }
         }
-        if (sum == 0)
-            return true;
+        if (sum == 0) return true;
         const int slack = 3 * stockTotal - sum;
-        if (slack < 0)
-            { ++cnt[0]; return false; }
+        if (slack < 0) return false;
         for (int cs : classSum)
-            if (cs > stockTotal)
-                { ++cnt[1]; return false; }
+            if (cs > stockTotal) return false;
 
         // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
         // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
         int8_t gain[BoardSize][BoardSize][5];
         for (int x = 1; x < BoardSize; ++x) {
             for (int y = 1; y < BoardSize; ++y) {
-                const int square = stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
+                const int square =
+                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
                 for (int p = 1; p <= 4; ++p) {
                     const bool usable =
                         stock[p] > 0 && (mode_ == Mode::Relaxed ||
@@ -143,12 +169,10 @@ public:
             for (int y = 1; y < BoardSize; ++y) {
                 for (int p = 1; p <= 4; ++p) {
                     const int8_t gn = gain[x][y][p];
-                    if (gn < 0)
-                        continue;
+                    if (gn < 0) continue;
                     for (int dx = 0; dx <= 1; ++dx) {
                         for (int dy = 0; dy <= 1; ++dy) {
-                            if (!Covers(p, dx, dy))
-                                continue;
+                            if (!Covers(p, dx, dy)) continue;
                             best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
                             if (gn >= minGain) {
                                 ++options[x + dx][y + dy];
@@ -164,8 +188,7 @@ public:
         // whenever it is played and the order is free: branching on the most constrained
         // stone is then exhaustive in every mode.
         const bool anyStone = mode_ == Mode::Relaxed || slack == 0;
-        if (mode_ == Mode::Canonical && !anyStone)
-            heuristic = true;
+        if (mode_ == Mode::Canonical && !anyStone) heuristic = true;
 
         // A stamp lowering k stones wastes 3 - k of its capacity; shared among those stones,
         // each carries (3 - k) / k. Gains only fall as the board empties, so every stamp still
@@ -176,45 +199,39 @@ public:
         int branchR = 0;
         for (int r = 1; r <= BoardSize; ++r) {
             for (int c = 1; c <= BoardSize; ++c) {
-                if (!stone[c][r])
-                    continue;
+                if (!stone[c][r]) continue;
                 const int v = g.CellAt(c, r).Value;
                 // Every point of the stone takes one stamp of a piece that can reach it
                 // usefully: on a corner only three pieces can, and fewer once stones go.
                 int reachable = 0;
                 for (int p = 1; p <= 4; ++p)
-                    if (reachers[c][r] & (1u << (p - 1)))
-                        reachable += stock[p];
-                if (v > reachable)
-                    { ++cnt[2]; return false; }
+                    if (reachers[c][r] & (1u << (p - 1))) reachable += stock[p];
+                if (v > reachable) return false;
                 const int8_t m = best[c][r];
                 waste6 += v * (m == 1 ? 12 : m == 2 ? 3 : 0);
-                if (branchC == 0 || ((anyStone || kForced) && options[c][r] < options[branchC][branchR] && (anyStone || options[c][r] <= 1))) {
+                const bool fewest = anyStone || heavyFirst_;
+                if (branchC == 0 || (fewest && options[c][r] < options[branchC][branchR])) {
                     branchC = c;
                     branchR = r;
                 }
             }
         }
-        if (waste6 > 6 * slack)
-            { ++cnt[3]; return false; }
+        if (waste6 > 6 * slack) return false;
 
         const Key key = MakeKey(g);
-        if (dead_.contains(key) || (known_ != nullptr && known_->contains(key)))
-            { ++cnt[4]; return false; }
+        if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
 
         std::pair<int, Stamp> moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // (gain, stamp)
         int count = 0;
         const auto consider = [&](int x, int y, int p) {
-            if (gain[x][y][p] >= minGain)
-            {
-                int vs = 0;
-                for (int dx = 0; dx <= 1; ++dx)
-                    for (int dy = 0; dy <= 1; ++dy)
-                        if (Covers(p, dx, dy) && stone[x + dx][y + dy])
-                            vs += g.CellAt(x + dx, y + dy).Value;
-                const int mode = kOrder;
-                const int sec = mode == 1 ? vs : mode == 2 ? -vs : mode == 3 ? (g.CellAt(x + ShapeElbow[p][0], y + ShapeElbow[p][1]).Value == 7) : 0;
-                moves[count++] = {gain[x][y][p] * 1000 + sec, Stamp{p, x, y}};
+            if (gain[x][y][p] >= minGain) {
+                int weight = 0;
+                if (heavyFirst_)
+                    for (int dx = 0; dx <= 1; ++dx)
+                        for (int dy = 0; dy <= 1; ++dy)
+                            if (Covers(p, dx, dy) && stone[x + dx][y + dy])
+                                weight += g.CellAt(x + dx, y + dy).Value;
+                moves[count++] = {gain[x][y][p] * 64 + weight, Stamp{p, x, y}};
             }
         };
         if (mode_ == Mode::Exhaustive) {
@@ -227,11 +244,9 @@ public:
                 for (int dx = 0; dx <= 1; ++dx) {
                     const int x = branchC - dx;
                     const int y = branchR - dy;
-                    if (x < 1 || y < 1 || x >= BoardSize || y >= BoardSize)
-                        continue;
+                    if (x < 1 || y < 1 || x >= BoardSize || y >= BoardSize) continue;
                     for (int p = 1; p <= 4; ++p)
-                        if (Covers(p, dx, dy))
-                            consider(x, y, p);
+                        if (Covers(p, dx, dy)) consider(x, y, p);
                 }
             }
         }
@@ -240,19 +255,25 @@ public:
 
         for (int i = 0; i < count; ++i) {
             const Stamp& s = moves[i].second;
+            // Known lost positions are skipped before the stamp's animation is played out.
+            const Key next = ChildKey(key, g, s.column, s.row, s.piece);
+            if (dead_.contains(next) || (known_ != nullptr && known_->contains(next))) {
+                ++nodes;
+                continue;
+            }
             TGame child = g;
             if (mode_ == Mode::Relaxed)
                 ApplyCover(child, s);
             else
                 PlayStamp(child, s);
+            assert(MakeKey(child) == next);
             path.push_back(s);
-            if (Run(child))
-                return true;
+            if (Run(child)) return true;
             path.pop_back();
         }
+        if (nodes >= budget_) return false; // cut short: not known to be lost
         // A lost position stays lost; forgetting some only costs time, never an answer.
-        if (dead_.size() >= kMaxDead)
-            dead_.clear();
+        if (dead_.size() >= kMaxDead) dead_.clear();
         dead_.insert(key);
         return false;
     }
@@ -266,13 +287,15 @@ public:
     std::vector<Stamp> path;
     uint64_t nodes = 0;
 
-private:
+  private:
     static constexpr size_t kMaxDead = size_t{1} << 22;
     // Offset of each piece's free cell.
     static constexpr int kFree[5][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
     Mode mode_;
     const DeadSet* known_;
+    bool heavyFirst_;
+    uint64_t budget_;
     DeadSet dead_;
 };
 
@@ -285,8 +308,7 @@ bool PlayStamp(TGame& game, const Stamp& stamp) {
     // The setters clamp; a stamp off the cursor's range is not the stamp that was asked for.
     if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
         return false;
-    if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0)
-        return false;
+    if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0) return false;
     ApplyCover(game, stamp);
     return true;
 }
@@ -294,34 +316,34 @@ bool PlayStamp(TGame& game, const Stamp& stamp) {
 bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
     TGame game = start;
     for (const Stamp& s : stamps)
-        if (!PlayStamp(game, s))
-            return false;
+        if (!PlayStamp(game, s)) return false;
     return game.BoardCleared();
 }
 
 SolveResult Solve(const TGame& start) {
     SolveResult result;
-    Search canonical(Mode::Canonical, nullptr);
-    result.solved = canonical.Run(start);
-    result.nodes += canonical.nodes;
-    if (result.solved) {
-        result.stamps = std::move(canonical.path);
-        return result;
+    // Heavy stones first wins most levels within a few thousand positions but can wander on
+    // others, so it gets a short budget before the plain order has its go.
+    for (const bool heavyFirst : {true, false}) {
+        Search canonical(Mode::Canonical, nullptr, heavyFirst, heavyFirst ? 20000 : UINT64_MAX);
+        result.solved = canonical.Run(start);
+        result.nodes += canonical.nodes;
+        if (result.solved) {
+            result.stamps = std::move(canonical.path);
+            return result;
+        }
+        if (!canonical.heuristic) return result;
     }
-    if (!canonical.heuristic)
-        return result;
     Search relaxed(Mode::Relaxed, nullptr);
     const bool coverable = relaxed.Run(start);
     result.nodes += relaxed.nodes;
-    if (!coverable)
-        return result;
+    if (!coverable) return result;
     // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
     // skipping the positions the relaxed search has shown lost.
     Search exhaustive(Mode::Exhaustive, &relaxed.Dead());
     result.solved = exhaustive.Run(start);
     result.nodes += exhaustive.nodes;
-    if (result.solved)
-        result.stamps = std::move(exhaustive.path);
+    if (result.solved) result.stamps = std::move(exhaustive.path);
     return result;
 }
 
@@ -337,4 +359,6 @@ TGame StartLevel(int n) {
     return game;
 }
 
-SolveResult SolveLevel(int n) { return Solve(StartLevel(n)); }
+SolveResult SolveLevel(int n) {
+    return Solve(StartLevel(n));
+}

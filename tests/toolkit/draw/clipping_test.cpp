@@ -118,3 +118,24 @@ TEST(Clipping, AViewClipsToItsBufferWhenTheBufferShrinks) {
     view.FillRect({0, 0, 100, 100});
     EXPECT_EQ(PixelToColor(buffer.ScanLine(5)[7]), clRed);
 }
+
+TEST(Clipping, AHugeLineThroughAViewMatchesAShortOneOfTheSameCourse) {
+    // Clipped long lines are walked only where they can show; their pixels must still be
+    // those of the unclipped line (here the same course as a short segment).
+    auto draw = [](int x0, int y0, int x1, int y1) {
+        auto b = std::make_unique<TBitmap>(20, 16);
+        TCanvas view(b.get(), {10, 8}, kClip);
+        view.MoveTo(x0, y0);
+        view.LineTo(x1, y1);
+        return b;
+    };
+    for (auto [dx, dy] : {std::pair{2, 1}, std::pair{1, 2}, std::pair{-3, 1}, std::pair{1, -3}}) {
+        auto huge = draw(-1000000 * dx, -1000000 * dy, 1000000 * dx, 1000000 * dy);
+        auto shortOne = draw(-20 * dx, -20 * dy, 20 * dx, 20 * dy);
+        EXPECT_TRUE(pixelcheck::SamePixels(
+            *huge, *shortOne, "huge_line_" + std::to_string(dx) + "_" + std::to_string(dy)));
+    }
+    // Coordinates near the ends of int: no overflow, no hang.
+    auto extreme = draw(-2000000000, -1999999999, 2000000000, 1999999999);
+    EXPECT_NE(extreme->Canvas().GetPixel(10, 8), clWhite);
+}
