@@ -113,8 +113,6 @@ void TZeButton::MouseUp(tk::TMouseButton b, tk::TShiftState s, int x, int y) {
     if (tk::TNotifyEvent click = OnClick) click(this);
 }
 
-// The toolkit erases a windowed control with its own (parent) colour before this; that
-// background shows only in the corners outside the rounded outline.
 void TZeButton::Paint() {
     DrawButton();
 }
@@ -139,6 +137,10 @@ void TZeButton::DrawSquare(tk::TCanvas& c, tk::TColor face, tk::TColor topLeft,
 void TZeButton::DrawRound(tk::TCanvas& c, tk::TColor face, tk::TColor topLeft,
                           tk::TColor bottomRight) {
     const int w = Width(), h = Height(), r = radius_;
+    // The corners outside the outline show the control's own (parent) colour, not what lies
+    // beneath: the button is opaque and covers its whole rectangle.
+    c.Brush.Color = tk::ColorToRGB(tk::TControl::Color());
+    c.FillRect({0, 0, w, h});
     c.Pen.Width = 1;
     c.Brush.Color = face;
     c.Pen.Color = tk::clBlack;

@@ -75,6 +75,7 @@ void TControl::SetEnabled(bool v) {
     if (!v)
         if (TForm* f = GetParentForm())
             FormForgetControl(*f, *this, true);
+    Invalidate(); // the disabled look, of this control and of what it holds
 }
 
 void TControl::SetAlign(TAlign a) {
@@ -87,11 +88,8 @@ void TControl::SetAlign(TAlign a) {
 
 void TControl::SetCursor(int n) {
     cursor_ = n;
-    if (TForm* f = GetParentForm()) {
-        auto& pointer = WindowingAccess::Form(*f).pointer;
-        if (pointer.under == this || pointer.capture == this)
-            ApplicationUpdateCursor(CurrentApplication(), this);
-    }
+    if (TForm* f = GetParentForm())
+        FormRefreshCursor(*f, this);
 }
 
 TColor TControl::Color() const {
@@ -170,20 +168,20 @@ TCanvas& TControl::Canvas() {
     return *canvas_;
 }
 
+// Windowed or not, only an opaque control hides what lies beneath it; any other is painted
+// over a fresh picture of its parents and the siblings under it.
 void TControl::Invalidate() {
     TForm* f = GetParentForm();
     if (!f || !Showing())
         return;
-    const bool fromHere = (ControlStyle & csOpaque) || IsWindowed();
-    FormQueuePaint(*f, VisibleWindowRect(*this), fromHere ? this : nullptr);
+    FormQueuePaint(*f, VisibleWindowRect(*this), (ControlStyle & csOpaque) ? this : nullptr);
 }
 
 void TControl::Repaint() {
     TForm* f = GetParentForm();
     if (!f || !Showing())
         return;
-    const bool fromHere = (ControlStyle & csOpaque) || IsWindowed();
-    FormPaintNow(*f, VisibleWindowRect(*this), fromHere ? this : nullptr);
+    FormPaintNow(*f, VisibleWindowRect(*this), (ControlStyle & csOpaque) ? this : nullptr);
 }
 
 void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {

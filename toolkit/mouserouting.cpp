@@ -203,6 +203,14 @@ void FormPointerGone(TForm& f) {
     FollowPointer(p, nullptr);
 }
 
+void FormRefreshCursor(TForm& f, const TControl* changed) {
+    const auto& p = WindowingAccess::Form(f).pointer;
+    // Only the control that gets the mouse decides the cursor, the holder before the one below.
+    const TControl* target = p.capture ? p.capture : p.under;
+    if (target && (!changed || Within(changed, target)))
+        ApplicationUpdateCursor(CurrentApplication(), target);
+}
+
 void FormForgetControl(TForm& f, TControl& c, bool notify) {
     auto& fi = WindowingAccess::Form(f);
     auto& p = fi.pointer;

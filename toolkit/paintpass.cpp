@@ -46,12 +46,13 @@ struct PaintingScope {
     }
 };
 
+// Only the form's own surface is filled with its Color: it is the bottom of every picture.
+// A control gets no fill; one that covers its rectangle is csOpaque and fills in Paint.
 void PaintOne(WindowingAccess::FormImpl& fi, TControl& c, const TRect& windowRect, const TRect& clip,
-              bool erase) {
+              bool fill) {
     TCanvas& canvas = WindowingAccess::CanvasOn(c, fi.buffer);
     canvas.SetView({windowRect.Left, windowRect.Top}, clip);
-    if (erase) {
-        // The window background the original platform fills before a windowed paint.
+    if (fill) {
         TCanvas bg(&fi.buffer, {0, 0}, clip);
         bg.Brush.Color = c.Color();
         bg.FillRect(clip);
@@ -162,7 +163,7 @@ void FormPaintNow(TForm& f, const TRect& windowRect, TControl* from) {
         const TRect clip = VisibleWindowRect(*c).Intersect(r);
         if (clip.IsEmpty())
             continue;
-        PaintOne(fi, *c, WindowRect(*c), clip, c->IsWindowed());
+        PaintOne(fi, *c, WindowRect(*c), clip, false);
     }
     fi.changed.Add(r);
 }

@@ -21,7 +21,11 @@ void TScreen::SetCursor(int n, const TCursorImage& image) {
     auto& ai = WindowingAccess::App(app_);
     // 0 is a good answer: the display cannot make cursors and the arrow stays.
     ai.cursors[n] = app_.GetHost().CreateCursor(picture, transparent, image.HotX, image.HotY);
-    ai.cursorKnown = false; // the control under the pointer may show this number already
+    // The control under the pointer may ask for this number already: show it now. The
+    // pointer is over one form at most; the others have no control under it.
+    ai.cursorKnown = false;
+    for (TForm* f : ai.forms)
+        FormRefreshCursor(*f, nullptr);
 }
 
 bool TScreen::ChangeDisplayMode(int width, int height, int bpp) {

@@ -123,5 +123,8 @@ HostHit FormHitTest(TForm& f, int x, int y);
 void FormFocusFirst(TForm& f);
 // Shows the cursor of the control that the pointer is over (or that holds it).
 void ApplicationUpdateCursor(TApplication& app, const TControl* c);
+// Shows the cursor again, without waiting for a move, when the control that the pointer is
+// over or that holds it is `changed` or lies within it (null: whatever it is).
+void FormRefreshCursor(TForm& f, const TControl* changed);
 
 } // namespace tk

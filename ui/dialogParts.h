@@ -7,6 +7,7 @@
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
 
+#include <memory>
 #include <string>
 
 namespace dialog {
@@ -74,12 +75,12 @@ inline TZeButton* MakeButton(tk::TForm& form, const char* name, int left, int to
 }
 
 // A picture resource whose pixels of the given colour let the background show through.
-inline tk::TBitmap KeyedPicture(const std::string& resource, tk::TColor key) {
-    tk::TBitmap b;
-    b.LoadFromResourceName(resource);
-    b.TransparentMode = tk::TTransparentMode::Fixed;
-    b.TransparentColorValue = key;
-    b.Transparent = true;
+inline std::unique_ptr<tk::TBitmap> KeyedPicture(const std::string& resource, tk::TColor key) {
+    auto b = std::make_unique<tk::TBitmap>();
+    b->LoadFromResourceName(resource);
+    b->TransparentMode = tk::TTransparentMode::Fixed;
+    b->TransparentColorValue = key;
+    b->Transparent = true;
     return b;
 }
 

@@ -87,7 +87,9 @@ TfrmGame::TfrmGame(tk::TComponent* owner) : tk::TForm(owner) {
     SetColor(tk::clBlack);
     OnCreate = [this](tk::TObject* s) { FormCreate(s); };
     OnDestroy = [this](tk::TObject* s) { FormDestroy(s); };
-    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) { FormKeyDown(s, key, sh); };
+    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
+        FormKeyDown(s, key, sh);
+    };
 
     BuildChrome();
     BuildBody();
@@ -141,9 +143,8 @@ void TfrmGame::BuildBody() {
     pboxGame->OnMouseMove = [this](tk::TObject* s, tk::TShiftState sh, int x, int y) {
         pboxGameMouseMove(s, sh, x, y);
     };
-    pboxGame->OnMouseUp = [this](tk::TObject* s, tk::TMouseButton b, tk::TShiftState sh, int x, int y) {
-        pboxGameMouseUp(s, b, sh, x, y);
-    };
+    pboxGame->OnMouseUp = [this](tk::TObject* s, tk::TMouseButton b, tk::TShiftState sh, int x,
+                                 int y) { pboxGameMouseUp(s, b, sh, x, y); };
     pboxGame->OnPaint = [this](tk::TObject* s) { pboxGamePaint(s); };
 
     btnAbout = MakeCommandButton(panel2, "ABOUT", 125);
@@ -156,9 +157,9 @@ void TfrmGame::BuildBody() {
     Image1 = MakeIcon(panel2, "ICONTIME", 21, 194);
     Image2 = MakeIcon(panel2, "ICONPERCENT", 107, 194);
 
-    RxLabel1 = MakeShadowLabel(panel2, 170, "A puzzle game", tk::TAlignment::Center,
+    RxLabel1 = MakeShadowLabel(panel2, 170, "A puzzle game by", tk::TAlignment::Center,
                                Arial(9, tk::clSilver));
-    RxLabel2 = MakeShadowLabel(panel2, 181, "by the Tessivo team", tk::TAlignment::Center,
+    RxLabel2 = MakeShadowLabel(panel2, 181, "the Tessivo team", tk::TAlignment::Center,
                                Arial(11, tk::clSilver));
     RxLabel3 = MakeShadowLabel(panel2, 39, "Version 1.1", tk::TAlignment::Right,
                                Arial(9, tk::RGB(250, 230, 210), true));
@@ -183,6 +184,5 @@ void TfrmGame::FormDestroy(tk::TObject*) {
         tk::Application->OnRestore = nullptr;
     }
     // An end that bypassed the close button (a quit signal) still gives the display back.
-    if (FullScreen && tk::Screen)
-        tk::Screen->RestoreDisplayMode();
+    if (FullScreen && tk::Screen) tk::Screen->RestoreDisplayMode();
 }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 240;
 
-tk::TImage* FramePiece(tk::TForm* form, const char* resource, int x, int y, int w, int h, bool stretch) {
+tk::TImage* FramePiece(tk::TForm* form, const char* resource, int x, int y, int w, int h,
+                       bool stretch) {
     auto* i = new tk::TImage(form);
     i->SetParent(form);
     i->SetBounds(x, y, w, h);
@@ -75,7 +76,9 @@ void TfrmGame::BuildChrome() {
     btnClose = WindowButton(this, panel1, "BTNCLOSE", 32);
     btnClose->OnClick = [this](tk::TObject* s) { btnCloseClick(s); };
 
-    OnHitTest = [this](tk::TObject* s, int x, int y, tk::THitTest usual) { return FrameHitTest(s, x, y, usual); };
+    OnHitTest = [this](tk::TObject* s, int x, int y, tk::THitTest usual) {
+        return FrameHitTest(s, x, y, usual);
+    };
 }
 
 void TfrmGame::PlaceAtStart() {
@@ -92,8 +95,7 @@ void TfrmGame::PlaceAtStart() {
 // The windowed panels answer for their own areas before this is asked, so only the frame
 // pieces and the title drag the window.
 tk::THitTest TfrmGame::FrameHitTest(tk::TObject*, int, int, tk::THitTest usual) {
-    if (usual == tk::THitTest::Client && !FullScreen)
-        return tk::THitTest::Caption;
+    if (usual == tk::THitTest::Client && !FullScreen) return tk::THitTest::Caption;
     return usual;
 }
 
@@ -102,13 +104,11 @@ void TfrmGame::SetTopmost(bool onTop) {
     SetFormStyle(style);
     tk::TForm* dialogs[] = {frmAbout, frmConfig, frmNew};
     for (tk::TForm* d : dialogs)
-        if (d)
-            d->SetFormStyle(style);
+        if (d) d->SetFormStyle(style);
 }
 
 bool TfrmGame::EnterFullScreen() {
-    if (!tk::Screen->ChangeDisplayMode(kWidth, kHeight, 16))
-        return false;
+    if (!tk::Screen->ChangeDisplayMode(kWidth, kHeight, 16)) return false;
     SavedLeft = Left();
     SavedTop = Top();
     SetTopmost(true);
@@ -149,13 +149,11 @@ void TfrmGame::btnCloseClick(tk::TObject*) {
 }
 
 void TfrmGame::AppDeactivate(tk::TObject*) {
-    if (!FullScreen)
-        return;
+    if (!FullScreen) return;
     LeaveFullScreen();
     tk::Application->Minimize();
 }
 
 void TfrmGame::AppRestore(tk::TObject*) {
-    if (FullScreen)
-        FullScreen = EnterFullScreen();
+    if (FullScreen) FullScreen = EnterFullScreen();
 }

@@ -22,40 +22,49 @@ constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
 constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
                         vkNumpad8 = 104;
 
-bool Steering(std::uint8_t state) { return state == gsIntro || state == gsPlaying || state == gsChanging; }
+bool Steering(std::uint8_t state) {
+    return state == gsIntro || state == gsPlaying || state == gsChanging;
+}
 
 // Pointer pixel of the board view to the cursor's top-left cell, before clamping: the offset of
 // 12 puts the pointer near the middle of the 2 by 2 cursor. Division truncates toward zero.
-int CellOfPixel(int p) { return (p - 12) / 20 + 1; }
-int Clamped(int cell) { return cell < 1 ? 1 : cell > 7 ? 7 : cell; }
+int CellOfPixel(int p) {
+    return (p - 12) / 20 + 1;
+}
+int Clamped(int cell) {
+    return cell < 1 ? 1 : cell > 7 ? 7 : cell;
+}
 
 } // namespace
 
 void TfrmGame::RedrawBoard() {
-    if (BoardBuffer)
-        ComposeBoard(*BoardBuffer, pboxGame->Canvas());
+    if (BoardBuffer) ComposeBoard(*BoardBuffer, pboxGame->Canvas());
 }
 
-void TfrmGame::pboxGamePaint(tk::TObject*) { RedrawBoard(); }
+void TfrmGame::pboxGamePaint(tk::TObject*) {
+    RedrawBoard();
+}
 
 TZeBitmap* TfrmGame::Indicator(std::uint8_t piece) const {
     switch (piece) {
-    case 1: return picCur1;
-    case 2: return picCur2;
-    case 3: return picCur3;
-    case 4: return picCur4;
-    default: return nullptr;
+    case 1:
+        return picCur1;
+    case 2:
+        return picCur2;
+    case 3:
+        return picCur3;
+    case 4:
+        return picCur4;
+    default:
+        return nullptr;
     }
 }
 
 void TfrmGame::SelectShape(std::uint8_t piece) {
-    if (piece == Game->Shape)
-        return;
-    if (TZeBitmap* old = Indicator(Game->Shape))
-        old->SetWhichPic(1);
+    if (piece == Game->Shape) return;
+    if (TZeBitmap* old = Indicator(Game->Shape)) old->SetWhichPic(1);
     Game->SetShape(piece);
-    if (TZeBitmap* now = Indicator(Game->Shape))
-        now->SetWhichPic(2);
+    if (TZeBitmap* now = Indicator(Game->Shape)) now->SetWhichPic(2);
 }
 
 void TfrmGame::NextShape() {
@@ -78,8 +87,7 @@ void TfrmGame::TryStamp() {
 }
 
 void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
-    if (!Steering(Game->State))
-        return;
+    if (!Steering(Game->State)) return;
     // Compared after clamping: a setter called with the position the cursor already has would
     // overwrite the change record, and a move made since the last tick would never be drawn.
     const int column = Clamped(CellOfPixel(x));
@@ -91,23 +99,33 @@ void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
 }
 
 void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShiftState, int, int) {
-    if (Steering(Game->State) && button == tk::TMouseButton::Right)
-        NextShape();
-    if (Game->State == gsPlaying && button == tk::TMouseButton::Left)
-        TryStamp();
+    if (Steering(Game->State) && button == tk::TMouseButton::Right) NextShape();
+    if (Game->State == gsPlaying && button == tk::TMouseButton::Left) TryStamp();
 }
 
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
     if (Steering(Game->State)) {
-        if (key == vkControl || key == vkNumpad5)
-            NextShape();
+        if (key == vkControl || key == vkNumpad5) NextShape();
         int dx = 0, dy = 0;
         switch (key) {
-        case vkLeft: case vkNumpad4: dx = -1; break;
-        case vkRight: case vkNumpad6: dx = 1; break;
-        case vkUp: case vkNumpad8: dy = -1; break;
-        case vkDown: case vkNumpad2: dy = 1; break;
-        default: break;
+        case vkLeft:
+        case vkNumpad4:
+            dx = -1;
+            break;
+        case vkRight:
+        case vkNumpad6:
+            dx = 1;
+            break;
+        case vkUp:
+        case vkNumpad8:
+            dy = -1;
+            break;
+        case vkDown:
+        case vkNumpad2:
+            dy = 1;
+            break;
+        default:
+            break;
         }
         if (dx != 0 || dy != 0) {
             // At the edge the cursor stays and the cue still sounds; the setter is skipped so
@@ -119,8 +137,7 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
             PlayCue(cueMove);
         }
     }
-    if (Game->State == gsPlaying && (key == vkReturn || key == vkShift))
-        TryStamp();
+    if (Game->State == gsPlaying && (key == vkReturn || key == vkShift)) TryStamp();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {
@@ -130,12 +147,11 @@ void TfrmGame::timer1Timer(tk::TObject*) {
     const std::uint8_t s = Game->State;
     // Left to right, stopping at the first true term: CursorChanged is asked only when
     // nothing else already forces the picture.
-    const bool redraw = s == gsChanging || s == gsIntro || ((s == gsWon || s == gsLost) && BannerActive()) ||
-                        Game->CursorChanged();
+    const bool redraw = s == gsChanging || s == gsIntro ||
+                        ((s == gsWon || s == gsLost) && BannerActive()) || Game->CursorChanged();
 
     Game->Animate();
-    if (redraw)
-        RedrawBoard();
+    if (redraw) RedrawBoard();
 
     if (Game->State == gsPlaying || Game->State == gsChanging) {
         Game->TickTime();
@@ -151,14 +167,18 @@ void TfrmGame::timer1Timer(tk::TObject*) {
 
     // Won is tested last, so a board cleared on the tick the time or stock runs out is won.
     if (Game->State == gsPlaying) {
-        if (Game->OutOfMoves())
-            Game->State = gsLost;
-        if (Game->BoardCleared())
-            Game->State = gsWon;
+        if (Game->OutOfMoves()) Game->State = gsLost;
+        if (Game->BoardCleared()) Game->State = gsWon;
     }
 }
 
 // The dialogs disable this window while they show; the play timer keeps running behind them.
-void TfrmGame::btnNewClick(tk::TObject*) { frmNew->Show(); }
-void TfrmGame::btnConfigClick(tk::TObject*) { frmConfig->Show(); }
-void TfrmGame::btnAboutClick(tk::TObject*) { frmAbout->Show(); }
+void TfrmGame::btnNewClick(tk::TObject*) {
+    frmNew->Show();
+}
+void TfrmGame::btnConfigClick(tk::TObject*) {
+    frmConfig->Show();
+}
+void TfrmGame::btnAboutClick(tk::TObject*) {
+    frmAbout->Show();
+}

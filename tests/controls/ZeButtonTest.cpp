@@ -1,4 +1,6 @@
+#include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
+#include "Fixtures.h"
 #include "Harness.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,32 @@ TEST_F(ButtonFixture, RoundStyleOutlineBevelAndParentColourCorners) {
     EXPECT_EQ(At(W / 2, H - 2), s.DarkColor);
     EXPECT_EQ(At(W - 2, H / 2), s.DarkColor);
     EXPECT_EQ(At(W / 2, H / 2), s.FaceColor);
+}
+
+// The dialogs put the button on a textured background: the corners still show the
+// parent's colour, not the texture, after a repaint and after drawing at once on hover.
+TEST_F(ButtonFixture, RoundCornersShowTheParentColourOverATexture) {
+    h.Form().SetColor(tk::RGB(0, 0, 255));
+    auto* bg = new TZeBackground(&h.Form());
+    bg->SetParent(&h.Form());
+    bg->SetBounds(0, 0, 320, 240);
+    bg->SetPicture(*fixtures::GreyTexture(32, 32, {60, 120, 180}));
+    btn->SetStyle(zbsRoundRect);
+    btn->SetRadius(15);
+    h.Pump();
+    ASSERT_NE(h.Pixel(X - 1, Y - 1), tk::RGB(0, 0, 255)) << "the texture lies around the button";
+    for (const char* when : {"painted", "hovered", "repainted"}) {
+        if (std::string(when) == "hovered")
+            h.Move(X + W / 2, Y + H / 2);
+        if (std::string(when) == "repainted")
+            btn->Invalidate();
+        h.Pump();
+        EXPECT_EQ(At(0, 0), tk::RGB(0, 0, 255)) << when;
+        EXPECT_EQ(At(W - 1, 0), tk::RGB(0, 0, 255)) << when;
+        EXPECT_EQ(At(0, H - 1), tk::RGB(0, 0, 255)) << when;
+        EXPECT_EQ(At(W - 1, H - 1), tk::RGB(0, 0, 255)) << when;
+        EXPECT_EQ(At(W / 2, 0), tk::clBlack) << when;
+    }
 }
 
 TEST_F(ButtonFixture, ColourIsTheButtonsOwnNotTheBackground) {

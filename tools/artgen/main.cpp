@@ -1,9 +1,11 @@
 // artgen: draws every picture and synthesises every sound of the game.
-//   artgen [--out DIR] [--sheet FILE.png]
-// With no option it writes into the source tree's resources/.
+//   artgen [--out DIR] [--sheet FILE.png] [--icons DIR]
+// --icons writes the desktop's icons as DIR/hicolor/NxN/apps/tessivo.png. With no option it
+// rewrites the source tree's resources/ and packaging/icons/.
 #include "artgen.h"
 #include "bmpwrite.h"
 #include "curwrite.h"
+#include "desktop_icons.h"
 #include "icowrite.h"
 #include "media.h"
 #include "toolkit/pngwrite.h"
@@ -31,22 +33,25 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: artgen [--out DIR] [--sheet FILE.png]\n");
+    std::fprintf(stderr, "usage: artgen [--out DIR] [--sheet FILE.png] [--icons DIR]\n");
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet;
+    std::string out, sheet, icons;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--out" || a == "--sheet") && i + 1 < argc)
-            (a == "--out" ? out : sheet) = argv[++i];
+        if ((a == "--out" || a == "--sheet" || a == "--icons") && i + 1 < argc)
+            (a == "--out" ? out : a == "--sheet" ? sheet : icons) = argv[++i];
         else
             return Usage();
     }
-    if (out.empty() && sheet.empty()) out = TESSIVO_SOURCE_DIR "/resources";
+    if (out.empty() && sheet.empty() && icons.empty()) {
+        out = TESSIVO_SOURCE_DIR "/resources";
+        icons = TESSIVO_SOURCE_DIR "/packaging/icons";
+    }
 
     std::string current = "drawing";
     try {
@@ -76,6 +81,14 @@ int main(int argc, char** argv) {
                       artgen::EncodeCur(cursor, artgen::kGameCursorHot, artgen::kGameCursorHot));
             current = "MAINICON";
             WriteFile(dir / "MAINICON.ico", artgen::EncodeIco(icon));
+        }
+        if (!icons.empty()) {
+            for (const int size : artgen::kDesktopIconSizes) {
+                const std::string n = std::to_string(size);
+                current = "desktop icon " + n;
+                WriteFile(fs::path(icons) / "hicolor" / (n + "x" + n) / "apps" / "tessivo.png",
+                          artgen::EncodePngRgba(artgen::MakeDesktopIcon(size)));
+            }
         }
         if (!sheet.empty()) {
             current = "contact sheet";

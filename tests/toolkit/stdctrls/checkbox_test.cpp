@@ -2,6 +2,7 @@
 
 #include "toolkit/checkbox.h"
 #include "toolkit/label.h"
+#include "toolkit/paintbox.h"
 
 using namespace tk;
 using namespace stdctrls_test;
@@ -105,6 +106,30 @@ TEST_F(CheckBoxTest, DrawsTheClassicSquare) {
         EXPECT_EQ(Pixel(kX + p.X, top + p.Y), clBlack) << p.X << "," << p.Y;
     for (TPoint p : {TPoint{3, 3}, TPoint{9, 9}, TPoint{4, 4}, TPoint{2, 2}})
         EXPECT_EQ(Pixel(kX + p.X, top + p.Y), clWhite) << p.X << "," << p.Y;
+}
+
+// On the dialogs' brushed metal: the strips above and below the square show the picture
+// beneath, after every change of state, never a flat box of the form's colour.
+TEST_F(CheckBoxTest, ThePictureBeneathShowsAroundTheSquare) {
+    auto* back = new TPaintBox(form);
+    back->SetParent(form);
+    back->SetBounds(0, 0, 240, 200);
+    back->OnPaint = [back](TObject*) {
+        for (int y = 0; y < back->Height(); ++y)
+            for (int x = 0; x < back->Width(); ++x)
+                back->Canvas().SetPixel(x, y, PatternAt(x, y));
+    };
+    auto* other = new TCheckBox(form); // holds the focus, so no dots around the square
+    other->SetParent(form);
+    other->SetBounds(100, 100, 13, 17);
+    other->SetFocus();
+    for (const bool checked : {false, true, false}) {
+        box->SetChecked(checked);
+        for (int y : {kY, kY + 1, kY + 15, kY + 16})
+            for (int x = kX; x < kX + 13; ++x)
+                ASSERT_EQ(Pixel(x, y), PatternAt(x, y)) << x << "," << y << " checked " << checked;
+        EXPECT_EQ(Pixel(kX + 2, kY + 4), clWhite) << "the square is still drawn";
+    }
 }
 
 TEST_F(CheckBoxTest, FocusDotsFrameTheSquare) {

@@ -1,6 +1,7 @@
 #include "stdctrls_fixture.h"
 
 #include "toolkit/checkbox.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/radiobutton.h"
 
@@ -178,6 +179,36 @@ TEST_F(RadioTest, DrawsTheClassicCircle) {
     const int y2 = 98 + 25 + 2; // rbtn2: unchecked, no dot
     EXPECT_EQ(Pixel(x + 5, y2 + 5), clWhite);
     EXPECT_EQ(Pixel(x + 12, y2 + 5), back); // the spare column of the 13-wide box
+}
+
+// On the dialogs' brushed metal the picture shows round each circle: in its corners, the
+// spare column and the strips, whichever button holds the choice.
+TEST_F(RadioTest, ThePictureBeneathShowsRoundTheCircles) {
+    auto* back = new TPaintBox(form);
+    back->SetParent(form);
+    back->SetBounds(0, 0, 240, 200);
+    back->OnPaint = [back](TObject*) {
+        for (int y = 0; y < back->Height(); ++y)
+            for (int x = 0; x < back->Width(); ++x)
+                back->Canvas().SetPixel(x, y, PatternAt(x, y));
+    };
+    sound->SetFocus(); // no focus dots round the radio buttons
+    for (const int choice : {1, 0}) {
+        rb[choice]->SetChecked(true);
+        for (int i = 0; i < 2; ++i) {
+            const int top = 98 + 25 * i, circle = top + 2;
+            std::vector<TPoint> around = {{0, circle}, {11, circle}, {0, circle + 11}, {11, circle + 11}};
+            for (int y = top; y < top + 17; ++y)
+                around.push_back({12, y});
+            for (int x = 0; x < 13; ++x)
+                for (int y : {top, top + 1, top + 14, top + 15, top + 16})
+                    around.push_back({x, y});
+            for (TPoint p : around)
+                ASSERT_EQ(Pixel(25 + p.X, p.Y), PatternAt(25 + p.X, p.Y))
+                    << "button " << i << " at " << p.X << "," << p.Y << ", choice " << choice;
+            EXPECT_EQ(Pixel(25 + 5, circle + 5), rb[i]->Checked() ? clBlack : clWhite);
+        }
+    }
 }
 
 } // namespace

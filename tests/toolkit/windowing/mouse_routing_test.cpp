@@ -242,5 +242,82 @@ TEST_F(MouseRouting, CursorFollowsTheControlUnderThePointer) {
     }
 }
 
+TCursorImage CursorPicture(std::uint32_t colour) {
+    TCursorImage img;
+    img.Width = img.Height = 4;
+    img.Pixels.assign(16, colour);
+    img.Transparent.assign(16, 0);
+    return img;
+}
+
+// The game registers its cursor after the board already asks for it, with the pointer
+// resting on the board: no move may be needed for it to show, nor after a new picture.
+TEST_F(MouseRouting, RegisteringACursorShowsAtOnceUnderThePointer) {
+    auto* board = Probe<GraphicProbe>(form, "B", {10, 10, 60, 60});
+    board->SetCursor(1);
+    Settle();
+    host.MoveTo(win, 20, 20);
+    app->ProcessMessages();
+    EXPECT_EQ(host.CurrentCursor(), 0u) << "an unknown number shows the arrow";
+
+    Screen->SetCursor(2, CursorPicture(0x111111));
+    EXPECT_EQ(host.CurrentCursor(), 0u) << "a number nobody under the pointer uses";
+    Screen->SetCursor(1, CursorPicture(0x222222));
+    ASSERT_EQ(host.Cursors().size(), 2u);
+    const CursorId first = host.Cursors().rbegin()->first;
+    EXPECT_EQ(host.CurrentCursor(), first);
+    Screen->SetCursor(1, CursorPicture(0x333333));
+    const CursorId second = host.Cursors().rbegin()->first;
+    ASSERT_NE(second, first);
+    EXPECT_EQ(host.CurrentCursor(), second) << "a new picture for the number in use";
+}
+
+// A control's SetCursor reaches the pointer at once when the pointer is on it or on a child
+// that takes its cursor, and never through a control that holds the mouse.
+TEST_F(MouseRouting, SetCursorTakesEffectAtOnce) {
+    Screen->SetCursor(1, CursorPicture(0x222222));
+    const CursorId game = host.Cursors().begin()->first;
+    auto* panel = Probe<WindowedProbe>(form, "W", {100, 0, 200, 100});
+    auto* child = Probe<GraphicProbe>(panel, "C", {0, 0, 20, 20}); // default cursor
+    auto* other = Probe<GraphicProbe>(form, "O", {10, 10, 60, 60});
+    auto* grabber = Probe<GraphicProbe>(form, "G", {60, 60, 90, 90});
+    grabber->ControlStyle = csCaptureMouse;
+    Settle();
+
+    struct Step {
+        const char* what;
+        TControl* target;
+        int cursor;
+        CursorId want;
+    } steps[] = {
+        {"pointer on the child, its parent changes", panel, 1, game},
+        {"and changes back", panel, crDefault, 0},
+        {"a control the pointer is not on", other, 1, 0},
+        {"the child itself", child, 1, game},
+        {"the form, under a child with its own", form, 1, game},
+        {"the child goes back to its parent's", child, crDefault, game},
+        {"the form: everything takes it", form, crDefault, 0},
+    };
+    host.MoveTo(win, 105, 5);
+    app->ProcessMessages();
+    for (const Step& s : steps) {
+        s.target->SetCursor(s.cursor);
+        EXPECT_EQ(host.CurrentCursor(), s.want) << s.what;
+    }
+
+    // The grabber holds the mouse while the pointer is over another control.
+    other->SetCursor(crDefault);
+    host.MoveTo(win, 70, 70);
+    host.Press(win, 70, 70);
+    host.MoveTo(win, 20, 20);
+    app->ProcessMessages();
+    other->SetCursor(1);
+    EXPECT_EQ(host.CurrentCursor(), 0u) << "not the control beneath a held mouse";
+    grabber->SetCursor(1);
+    EXPECT_EQ(host.CurrentCursor(), game) << "the one holding the mouse";
+    grabber->SetCursor(crDefault);
+    EXPECT_EQ(host.CurrentCursor(), 0u);
+}
+
 } // namespace
 } // namespace wtest

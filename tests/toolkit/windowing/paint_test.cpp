@@ -106,17 +106,88 @@ TEST_F(Painting, NonOpaqueControlGetsWhatLiesBeneathRepaintedFirst) {
     EXPECT_EQ(log, (Log{"Solid paint", "Above paint"})) << "opaque: nothing beneath, but what lies above";
 }
 
-TEST_F(Painting, WindowedControlsAreFilledWithTheirColourBeforeTheyPaint) {
-    auto* panel = Probe<WindowedProbe>(form, "P", {10, 10, 30, 30});
-    panel->SetColor(clSilver);
-    auto* button = Probe<WindowedProbe>(panel, "B", {2, 2, 12, 12}); // takes the panel's colour
-    button->ControlStyle = csOpaque;
+// Windowed or not, a control without csOpaque is see-through: the pass paints what lies
+// beneath it first and never fills it; an opaque one covers itself, so nothing beneath is
+// repainted. Added after the windowed one, Back still lies beneath it.
+TEST_F(Painting, SeeThroughAndOpaqueControlsWindowedOrNot) {
+    struct Case {
+        const char* name;
+        bool windowed, opaque;
+    } cases[] = {{"windowless see-through", false, false},
+                 {"windowless opaque", false, true},
+                 {"windowed see-through", true, false},
+                 {"windowed opaque", true, true}};
+    for (const Case& k : cases)
+        for (const bool now : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (now ? ", Repaint" : ", Invalidate"));
+            TForm* f = ShownForm(100, 100);
+            f->SetColor(clBlack);
+            const WindowId w = f->WindowHandle();
+            auto makeBack = [&] {
+                auto* b = Probe<GraphicProbe>(f, "Back", {0, 0, 60, 60});
+                b->ControlStyle = csOpaque;
+                b->fill = clRed;
+                b->paintLog = true;
+                return b;
+            };
+            GraphicProbe* back = k.windowed ? nullptr : makeBack();
+            if (k.windowed)
+                Probe<WindowedProbe>(f, "C", {10, 10, 30, 30})->paintLog = true;
+            else
+                Probe<GraphicProbe>(f, "C", {10, 10, 30, 30})->paintLog = true;
+            TControl* c = f->Controls().back();
+            c->SetColor(clSilver); // a fill by the pass would show it
+            if (k.opaque)
+                c->ControlStyle |= csOpaque;
+            if (k.windowed)
+                back = makeBack();
+            Settle();
+            EXPECT_EQ(host.PixelAt(w, 20, 20), clRed) << "shown: what lies beneath, no fill";
+
+            back->fill = RGB(0, 160, 0); // changed beneath without telling anyone
+            if (now)
+                c->Repaint();
+            else
+                c->Invalidate();
+            app->ProcessMessages();
+            if (k.opaque) {
+                EXPECT_EQ(log, (Log{"C paint"}));
+                EXPECT_EQ(host.PixelAt(w, 20, 20), clRed) << "nothing beneath repainted";
+            } else {
+                EXPECT_EQ(log, (Log{"Back paint", "C paint"}));
+                EXPECT_EQ(host.PixelAt(w, 20, 20), RGB(0, 160, 0)) << "beneath repainted, no fill";
+            }
+            EXPECT_EQ(host.PixelAt(w, 40, 40), clRed) << "only the control's rectangle";
+            delete f;
+            log.clear();
+        }
+}
+
+// The disabled look of a control, and of what a disabled container holds, shows at once.
+TEST_F(Painting, EnablingOrDisablingRepaints) {
+    auto* panel = Probe<WindowedProbe>(form, "P", {10, 10, 60, 60});
+    auto* inner = Probe<GraphicProbe>(panel, "I", {5, 5, 20, 20});
+    auto* lone = Probe<GraphicProbe>(form, "L", {100, 10, 120, 30});
     Settle();
-    button->Invalidate();
-    app->ProcessMessages();
-    EXPECT_EQ(host.PixelAt(win, 12, 12), clSilver);
-    EXPECT_EQ(host.PixelAt(win, 21, 21), clSilver);
-    EXPECT_EQ(host.PixelAt(win, 35, 35), clBlack);
+    struct Step {
+        TControl* target;
+        bool enabled;
+        int wantPanel, wantInner, wantLone;
+    } steps[] = {
+        {lone, false, 0, 0, 1},
+        {lone, false, 0, 0, 0}, // no change, no paint
+        {lone, true, 0, 0, 1},
+        {panel, false, 1, 1, 0},
+        {panel, true, 1, 1, 0},
+    };
+    for (const Step& s : steps) {
+        panel->paints = inner->paints = lone->paints = 0;
+        s.target->SetEnabled(s.enabled);
+        app->ProcessMessages();
+        EXPECT_EQ(panel->paints, s.wantPanel) << s.target->Name << " " << s.enabled;
+        EXPECT_EQ(inner->paints, s.wantInner) << s.target->Name << " " << s.enabled;
+        EXPECT_EQ(lone->paints, s.wantLone) << s.target->Name << " " << s.enabled;
+    }
 }
 
 TEST_F(Painting, HidingOrMovingAControlRepaintsWhereItWas) {

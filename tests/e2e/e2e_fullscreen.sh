@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The full-screen button covers the screen with the game at a whole scale and a second press
+# brings the window back where it was; the display's own mode never changes.
+[ -z "${IN_XVFB:-}" ] && exec "$3" --screen 1024x768x24 --timeout 200 -- env IN_XVFB=1 bash "$0" "$@"
+source "$(dirname "$0")/e2e_lib.sh"
+
+reference
+mode=$(screen_size)
+game_start
+M=$(wait_window 320x240 60) || { fail "the main window never appeared"; finish; }
+wait_geometry "$M" "234 176 320 240" >/dev/null
+drag 384 184 250 58
+wait_geometry "$M" "100 50 320 240" >/dev/null || fail "window not dragged to (100, 50)"
+# The game learns of the move on its next pass; a click in the same batch as the move would
+# still see the old position (a loaded machine can batch them), so let it settle first.
+xdotool mousemove 1000 740
+sleep 0.5
+
+xdotool mousemove $((100 + 291)) $((50 + 9)) click 1
+# 320 by 240 at scale 3 fits 1024 by 768: 960 by 720, centred.
+g=$(wait_geometry "$M" "32 24 960 720") && pass "full screen: $g" || fail "full screen geometry $g"
+xdotool mousemove 2 2 # on the black surround, nothing hovered
+sleep 0.7
+shot full
+check_pixel 5 5 000000 "black around the game"
+check_pixel 1020 764 000000 "black around the game, far corner"
+same_picture 960x720+32+24 "$T/reference.png" "the game scaled 3 times, pixel for pixel"
+[ "$(screen_size)" = "$mode" ] && pass "display mode unchanged in full screen" || fail "display is $(screen_size)"
+
+# The full-screen button, scaled: client (291, 9) times 3 plus the offset.
+xdotool mousemove $((32 + 291 * 3 + 1)) $((24 + 9 * 3 + 1)) click 1
+g=$(wait_geometry "$M" "100 50 320 240") && pass "back where it was: $g" || fail "back at $g, wanted 100 50"
+sleep 0.3
+xdotool mousemove 1000 740
+sleep 0.5
+shot back
+same_picture 320x240+100+50 "$T/reference.png" "normal picture again"
+[ "$(screen_size)" = "$mode" ] && pass "display mode unchanged after" || fail "display is $(screen_size)"
+drag 250 58 300 108
+g=$(wait_geometry "$M" "150 100 320 240") && pass "draggable again: $g" || fail "drag after full screen gave $g"
+finish

@@ -1,0 +1,20 @@
+// Pictures with an alpha channel, and their PNG files (8-bit RGBA, compressed), for the
+// desktop's icons: the toolkit's pictures are opaque, but an icon's corners must show the
+// desktop behind them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace artgen {
+
+struct RgbaImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba; // straight (not premultiplied) alpha, top row first
+    std::uint8_t Alpha(int x, int y) const { return rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3]; }
+};
+
+// Throws std::invalid_argument for an empty picture or one whose pixels do not match its size.
+std::vector<std::uint8_t> EncodePngRgba(const RgbaImage& image);
+
+} // namespace artgen
