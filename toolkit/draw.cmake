@@ -1,7 +1,7 @@
 # tessivo_toolkit_draw: colours, bitmaps, canvas, text, resource registry and file decoders.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(TESSIVO_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
-pkg_check_modules(TESSIVO_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(TESSIVO_TTF REQUIRED IMPORTED_TARGET GLOBAL SDL2_ttf)
+pkg_check_modules(TESSIVO_FONTCONFIG REQUIRED IMPORTED_TARGET GLOBAL fontconfig)
 
 set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp

@@ -84,6 +84,7 @@ class TfrmGame : public tk::TForm {
     // Every window that is kept on top in full screen, main window first.
     void SetTopmost(bool onTop);
 
+    void ShowMoveTheSettersHid(bool wasPending);
     void SelectShape(std::uint8_t piece);
     void NextShape();
     void TryStamp();

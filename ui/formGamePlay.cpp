@@ -31,14 +31,24 @@ bool Steering(std::uint8_t state) {
 int CellOfPixel(int p) {
     return (p - 12) / 20 + 1;
 }
-int Clamped(int cell) {
-    return cell < 1 ? 1 : cell > 7 ? 7 : cell;
+
+// A move the next tick has not drawn yet: the cursor or piece differs from its last record.
+bool CursorMovePending() {
+    return Game->CursorX != Game->PrevX || Game->CursorY != Game->PrevY ||
+           Game->Shape != Game->PrevShape;
 }
 
 } // namespace
 
 void TfrmGame::RedrawBoard() {
     if (BoardBuffer) ComposeBoard(*BoardBuffer, pboxGame->Canvas());
+}
+
+// The setters record the old position even when the cursor does not move, so a call at the
+// board's edge can wipe out the record of a move made since the last tick, and the tick would
+// then never draw it. When that happens the board is drawn here instead.
+void TfrmGame::ShowMoveTheSettersHid(bool wasPending) {
+    if (wasPending && !CursorMovePending()) RedrawBoard();
 }
 
 void TfrmGame::pboxGamePaint(tk::TObject*) {
@@ -88,13 +98,13 @@ void TfrmGame::TryStamp() {
 
 void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
     if (!Steering(Game->State)) return;
-    // Compared after clamping: a setter called with the position the cursor already has would
-    // overwrite the change record, and a move made since the last tick would never be drawn.
-    const int column = Clamped(CellOfPixel(x));
-    const int row = Clamped(CellOfPixel(y));
+    const int column = CellOfPixel(x);
+    const int row = CellOfPixel(y);
     if (column != Game->CursorX || row != Game->CursorY) {
+        const bool pending = CursorMovePending();
         Game->SetCursorX(column);
         Game->SetCursorY(row);
+        ShowMoveTheSettersHid(pending);
     }
 }
 
@@ -128,12 +138,11 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
             break;
         }
         if (dx != 0 || dy != 0) {
-            // At the edge the cursor stays and the cue still sounds; the setter is skipped so
-            // that it cannot erase a change not yet drawn (see pboxGameMouseMove).
-            if (dx != 0 && Clamped(Game->CursorX + dx) != Game->CursorX)
-                Game->SetCursorX(Game->CursorX + dx);
-            if (dy != 0 && Clamped(Game->CursorY + dy) != Game->CursorY)
-                Game->SetCursorY(Game->CursorY + dy);
+            // At the edge the setter clamps, the cursor stays and the cue still sounds.
+            const bool pending = CursorMovePending();
+            if (dx != 0) Game->SetCursorX(Game->CursorX + dx);
+            if (dy != 0) Game->SetCursorY(Game->CursorY + dy);
+            ShowMoveTheSettersHid(pending);
             PlayCue(cueMove);
         }
     }

@@ -204,6 +204,17 @@ TEST_F(Input, MovementKeysAtTheEdgePlayTheCueAndLeaveTheCursor) {
     }
 }
 
+TEST_F(Input, AHeldKeyRepeatsItsMove) {
+    Enter(gsPlaying);
+    host.KeyDown(Win(frmGame), 39);
+    host.KeyDown(Win(frmGame), 39, true);
+    host.KeyDown(Win(frmGame), 39, true);
+    host.KeyUp(Win(frmGame), 39);
+    Pump();
+    EXPECT_EQ(Game->CursorX, 7);
+    EXPECT_EQ(TakeCues(), std::vector<int>(3, int(cueMove)));
+}
+
 TEST_F(Input, TurningWalksThroughTheFourPiecesAndTheIndicatorsFollow) {
     Enter(gsPlaying);
     TZeBitmap* pics[] = {frmGame->picCur1, frmGame->picCur2, frmGame->picCur3, frmGame->picCur4};

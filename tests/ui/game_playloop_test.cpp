@@ -311,12 +311,13 @@ TEST_P(PlayLoopBehindDialog, LevelKeepsRunningBehindTheDialogAndCanBeLostThere) 
     EXPECT_EQ(Game->State, gsLost) << "closing the dialog changes nothing of the game";
 }
 
+std::string DialogName(const ::testing::TestParamInfo<Dialog>& info) {
+    static const char* const names[] = {"New", "Config", "About"};
+    return names[int(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, PlayLoopBehindDialog,
-                         ::testing::Values(Dialog::New, Dialog::Config, Dialog::About),
-                         [](const auto& info) {
-                             const char* names[] = {"New", "Config", "About"};
-                             return std::string(names[int(info.param)]);
-                         });
+                         ::testing::Values(Dialog::New, Dialog::Config, Dialog::About), DialogName);
 
 } // namespace
 } // namespace uitest

@@ -113,6 +113,22 @@ TEST_F(Pointer, MovesBetweenTwoTicksAlongTheRightEdgeAreAllDrawn) {
     EXPECT_TRUE(BoardShowsTheModel());
 }
 
+// The right-most columns ask for column 8: each move there calls both setters again, which
+// records the current position as the last one.
+TEST_F(Pointer, EveryMoveOverTheRightmostColumnsCallsBothSetters) {
+    MoveOnBoard(155, 80);
+    Tick();
+    ASSERT_EQ(Game->CursorX, 7);
+    for (int x : {152, 155, 159}) {
+        Game->PrevX = 0; // a marker the setters overwrite
+        Game->PrevY = 0;
+        MoveOnBoard(x, 80 + (x & 1));
+        EXPECT_EQ(Game->CursorX, 7) << x;
+        EXPECT_EQ(Game->PrevX, 7) << x;
+        EXPECT_EQ(Game->PrevY, 4) << x;
+    }
+}
+
 TEST_F(Pointer, AKeyAtTheEdgeDoesNotHideAPointerMoveMadeBeforeIt) {
     MoveOnBoard(40, 40);
     Tick();

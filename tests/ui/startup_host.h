@@ -35,12 +35,10 @@ class RecordingHost : public tk::HeadlessHost {
     void ShowWindow(tk::WindowId w, bool visible) override {
         const bool was = Get(w).visible;
         tk::HeadlessHost::ShowWindow(w, visible);
-        if (!visible || was)
-            return;
+        if (!visible || was) return;
         Appearance a{w, Get(w).width, Get(w).height, {}};
         for (tk::WindowId other : Windows())
-            if (Get(other).visible)
-                a.visible.push_back(other);
+            if (Get(other).visible) a.visible.push_back(other);
         appearances.push_back(a);
     }
     void SetWindowIcon(tk::WindowId w, const tk::TBitmap& icon) override {
@@ -56,8 +54,7 @@ class RecordingHost : public tk::HeadlessHost {
     std::vector<Appearance> AppearancesOf(int width, int height) const {
         std::vector<Appearance> out;
         for (const Appearance& a : appearances)
-            if (a.width == width && a.height == height)
-                out.push_back(a);
+            if (a.width == width && a.height == height) out.push_back(a);
         return out;
     }
 };
@@ -72,13 +69,11 @@ inline StartupObserver WhenMainShown(std::function<void()> onMainShown, StartupO
         if (step == StartupStep::GameFormCreated) {
             tk::TNotifyEvent previous = frmGame->OnShow;
             frmGame->OnShow = [previous, onMainShown](tk::TObject* sender) {
-                if (previous)
-                    previous(sender);
+                if (previous) previous(sender);
                 onMainShown();
             };
         }
-        if (next)
-            next(step);
+        if (next) next(step);
     };
 }
 

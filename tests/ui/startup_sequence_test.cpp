@@ -62,8 +62,7 @@ struct Recorder {
     }
     const Seen& At(StartupStep step) const {
         for (const Seen& s : seen)
-            if (s.step == step)
-                return s;
+            if (s.step == step) return s;
         ADD_FAILURE() << "step " << int(step) << " never reached";
         static Seen none{};
         return none;
@@ -73,8 +72,7 @@ struct Recorder {
 StartupObserver Observe(Recorder& r, StartupObserver also = {}) {
     return [&r, also](StartupStep step) {
         r(step);
-        if (also)
-            also(step);
+        if (also) also(step);
     };
 }
 
@@ -88,10 +86,10 @@ TEST(Startup, RunsItsStepsInOrderAndHandsOverToTheMainWindow) {
     for (const Seen& s : r.seen)
         order.push_back(s.step);
     const std::vector<StartupStep> expected = {
-        StartupStep::SplashShown,     StartupStep::GameCreated,      StartupStep::MediaLoaded,
-        StartupStep::TitleSet,        StartupStep::GameFormCreated,  StartupStep::NewFormCreated,
+        StartupStep::SplashShown,      StartupStep::GameCreated,       StartupStep::MediaLoaded,
+        StartupStep::TitleSet,         StartupStep::GameFormCreated,   StartupStep::NewFormCreated,
         StartupStep::AboutFormCreated, StartupStep::ConfigFormCreated, StartupStep::SplashDestroyed,
-        StartupStep::LoopEnded,       StartupStep::MediaFreed};
+        StartupStep::LoopEnded,        StartupStep::MediaFreed};
     ASSERT_EQ(order, expected);
 
     const Seen& shown = r.At(StartupStep::SplashShown);
@@ -173,8 +171,7 @@ TEST_P(SplashTime, StaysAtLeast2000MsAndNoLonger) {
     RecordingHost host;
     Recorder r{host, {}};
     const StartupObserver slow = [&host, t](StartupStep step) {
-        if (step == StartupStep::MediaLoaded)
-            host.Advance(t.loadMs);
+        if (step == StartupStep::MediaLoaded) host.Advance(t.loadMs);
     };
     host.PushAt(t.goneAt + 1000, QuitEvent());
     ASSERT_EQ(RunTessivo(host, Observe(r, slow)), 0);
@@ -197,8 +194,7 @@ TEST(Startup, EveryRunStartsFresh) {
         std::uint8_t state = 99;
     } s;
     const StartupObserver look = [&s](StartupStep step) {
-        if (step != StartupStep::SplashDestroyed)
-            return;
+        if (step != StartupStep::SplashDestroyed) return;
         s.sound = SoundOn;
         s.listIndex = frmNew->lboxLevel->ItemIndex();
         s.set1 = frmConfig->rbtn1->Checked();
@@ -230,7 +226,9 @@ TEST(Startup, EveryRunStartsFresh) {
 TEST(Startup, TheCloseButtonEndsTheProgramWithStatus0) {
     RecordingHost host;
     Recorder r{host, {}};
-    const auto clickClose = [&host] { host.Click(frmGame->WindowHandle(), startuptest::kCloseX, startuptest::kButtonY); };
+    const auto clickClose = [&host] {
+        host.Click(frmGame->WindowHandle(), startuptest::kCloseX, startuptest::kButtonY);
+    };
     EXPECT_EQ(RunTessivo(host, WhenMainShown(clickClose, Observe(r))), 0);
     EXPECT_EQ(r.At(StartupStep::LoopEnded).now, 2000u) << "closed at once, not by a timeout";
     EXPECT_TRUE(host.Windows().empty());
@@ -253,8 +251,7 @@ TEST(Startup, AQuitDuringLoadingEndsWithoutShowingTheMainWindow) {
     RecordingHost host;
     Recorder r{host, {}};
     const StartupObserver quit = [&host](StartupStep step) {
-        if (step == StartupStep::MediaLoaded)
-            host.Quit();
+        if (step == StartupStep::MediaLoaded) host.Quit();
     };
     EXPECT_EQ(RunTessivo(host, Observe(r, quit)), 0);
     EXPECT_LT(r.At(StartupStep::SplashDestroyed).now, 2000u) << "no need to sit out the splash";

@@ -18,7 +18,9 @@ using startuptest::RecordingHost;
 
 namespace {
 
-tk::TColor Px(const tk::TBitmap& b, int x, int y) { return tk::PixelToColor(b.ScanLine(y)[x]); }
+tk::TColor Px(const tk::TBitmap& b, int x, int y) {
+    return tk::PixelToColor(b.ScanLine(y)[x]);
+}
 
 bool NearlySilver(tk::TColor c) {
     const auto near = [](int v) { return v >= 189 && v <= 192; };
@@ -43,8 +45,7 @@ SplashSeen SplashOn(int screenWidth, int screenHeight) {
     RecordingHost host(screenWidth, screenHeight);
     SplashSeen seen;
     const StartupObserver grab = [&](StartupStep step) {
-        if (step != StartupStep::SplashShown)
-            return;
+        if (step != StartupStep::SplashShown) return;
         const auto& w = host.Get(frmSplash->WindowHandle());
         seen.picture->Assign(*w.picture);
         seen.at = {w.left, w.top};
@@ -73,8 +74,10 @@ TEST_P(SplashPlace, IsCentredOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplashPlace,
-                         ::testing::Values(Centring{1024, 768, 337, 334}, Centring{800, 600, 225, 250},
-                                           Centring{1921, 1081, 785, 490}, Centring{320, 240, -15, 70}));
+                         ::testing::Values(Centring{1024, 768, 337, 334},
+                                           Centring{800, 600, 225, 250},
+                                           Centring{1921, 1081, 785, 490},
+                                           Centring{320, 240, -15, 70}));
 
 TEST(Splash, ShowsThePictureWithTheShadowedCreditLine) {
     const SplashSeen s = SplashOn(1024, 768);
@@ -91,8 +94,7 @@ TEST(Splash, ShowsThePictureWithTheShadowedCreditLine) {
     int differing = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 350; ++x)
-            if ((y < 66 || y >= 83) && Px(*s.picture, x, y) != Px(art, x, y))
-                ++differing;
+            if ((y < 66 || y >= 83) && Px(*s.picture, x, y) != Px(art, x, y)) ++differing;
     EXPECT_EQ(differing, 0);
 
     // The line: silver letters, centred, each casting a black shadow 2 pixels right and down.
@@ -109,8 +111,7 @@ TEST(Splash, ShowsThePictureWithTheShadowedCreditLine) {
                 maxX = std::max(maxX, x);
             } else if (c == tk::clBlack && Px(art, x, y) != tk::clBlack) {
                 ++shadow;
-                if (x < 2 || !NearlySilver(Px(*s.picture, x - 2, y - 2)))
-                    ++misplaced;
+                if (x < 2 || !NearlySilver(Px(*s.picture, x - 2, y - 2))) ++misplaced;
             }
         }
     EXPECT_GT(shadow, 100);
