@@ -178,23 +178,30 @@ void FireDueTimers(TApplication& app, WindowingAccess::AppImpl& ai) {
     }
 }
 
+// The window manager moves windows (a drag by the caption) without telling us: Left and
+// Top follow the native window so the program saves and restores real positions. Done before
+// every event, so a click that ends a drag's batch already sees where the window went.
+void FollowNativePositions(Host& host, WindowingAccess::AppImpl& ai) {
+    for (TForm* f : ai.forms) {
+        const WindowId w = WindowingAccess::Form(*f).window;
+        if (w == 0 || !f->Visible())
+            continue;
+        const TPoint p = host.WindowPosition(w);
+        if (p.X != f->Left() || p.Y != f->Top())
+            WindowingAccess::SetRawBounds(*f, p.X, p.Y, f->Width(), f->Height());
+    }
+}
+
 } // namespace
 
 void TApplication::ProcessMessages() {
     Impl& ai = *impl_;
     HostEvent ev;
-    while (host_.WaitEvent(ev, 0))
+    while (host_.WaitEvent(ev, 0)) {
+        FollowNativePositions(host_, ai);
         Dispatch(*this, ai, ev);
-    // The window manager moves windows (a drag by the caption) without telling us: Left and
-    // Top follow the native window so the program saves and restores real positions.
-    for (TForm* f : ai.forms) {
-        const WindowId w = WindowingAccess::Form(*f).window;
-        if (w == 0 || !f->Visible())
-            continue;
-        const TPoint p = host_.WindowPosition(w);
-        if (p.X != f->Left() || p.Y != f->Top())
-            WindowingAccess::SetRawBounds(*f, p.X, p.Y, f->Width(), f->Height());
     }
+    FollowNativePositions(host_, ai);
     // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
     // a FocusOut left standing means another program has it.
     if (ai.focusLeftInBatch) {
@@ -225,8 +232,10 @@ void TApplication::HandleMessage() {
         timeout = timeout < 0 ? w : std::min(timeout, w);
     }
     HostEvent ev;
-    if (timeout != 0 && host_.WaitEvent(ev, timeout))
+    if (timeout != 0 && host_.WaitEvent(ev, timeout)) {
+        FollowNativePositions(host_, *impl_);
         Dispatch(*this, *impl_, ev);
+    }
     ProcessMessages();
 }
 

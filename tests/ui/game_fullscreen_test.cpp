@@ -63,6 +63,18 @@ TEST_F(FullScreen, ButtonTogglesIntoFullScreenAndBackToTheSavedPosition) {
     EXPECT_EQ(host.HitTest(Win(frmGame), 150, 8), tk::HostHit::Caption) << "draggable again";
 }
 
+// A click that arrives in the same batch of events as the end of a window-manager drag must
+// save the position the drag left, not the one before it.
+TEST_F(FullScreen, ClickRightAfterADragSavesTheDraggedPosition) {
+    host.DragWindow(Win(frmGame), 150, 70);
+    ClickControl(frmGame->btnMaxi); // one pass for the drag and the click
+    ExpectFullScreen();
+    EXPECT_EQ(frmGame->SavedLeft, 150);
+    EXPECT_EQ(frmGame->SavedTop, 70);
+    ClickControl(frmGame->btnMaxi);
+    ExpectNormalAt(150, 70);
+}
+
 TEST_F(FullScreen, AllFourWindowsGoOnTopInTheirOrderAndBackToNormalInTheSameOrder) {
     // Give every dialog its native window, so the host sees each change.
     for (tk::TForm* d : {static_cast<tk::TForm*>(frmAbout), static_cast<tk::TForm*>(frmConfig),
