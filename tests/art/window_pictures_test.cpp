@@ -265,10 +265,13 @@ TEST(WindowPictures, CornersCarryTheEdgesOn) {
         EXPECT_EQ(tl.At(i, 17), side.At(i, 0));
         EXPECT_EQ(tr.At(i, 17), side.At(i, 0));
     }
-    for (int y = 0; y < 16; ++y) { // where the title strip runs into the corners
+    for (int y = 0; y < 16; ++y) // where the title strip runs into the left corner
         EXPECT_EQ(tl.At(5, y), plain.At(0, y)) << y;
-        EXPECT_EQ(tr.At(0, y), plain.At(0, y)) << y;
-    }
+    // The right edge runs up through the title strip: its black inner line stays visible
+    // beside the window buttons, whose panel cuts off the close button's last column.
+    for (int y = 0; y < 18; ++y) EXPECT_EQ(tr.At(0, y), kOutline) << y;
+    for (int y = 2; y < 18; ++y)
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(tr.At(i, y), side.At(i, 0)) << "TR x " << i << " y " << y;
     // The window's outermost ring is outline all round.
     for (int y = 0; y < 28; ++y) {
         EXPECT_EQ(bl.At(0, y), kOutline);

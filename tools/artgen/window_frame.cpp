@@ -33,7 +33,10 @@ tk::TColor FramePixel(int x, int y) {
     if (kBody.Contains(x, y)) return kOutline;
     const int outer = std::min(std::min(x, y), std::min(kW - 1 - x, kH - 1 - y));
     const int dx = std::max(std::max(kBody.Left - x, x - (kBody.Right - 1)), 0);
-    const int dy = std::max(std::max(kBody.Top - y, y - (kBody.Bottom - 1)), 0);
+    // The right edge runs up through the title strip, so its black inner line at x = 314 is
+    // what shows beside the window buttons.
+    const bool rightOfTitle = x >= kBody.Right && y < kBody.Top;
+    const int dy = rightOfTitle ? 0 : std::max(std::max(kBody.Top - y, y - (kBody.Bottom - 1)), 0);
     const int inner = std::max(dx, dy) - 1; // 0: touches the body, also diagonally
     if (outer == 0 || inner == 0) return kOutline;
     if (outer == 1) {
