@@ -171,21 +171,25 @@ void TfrmNew::btnCancelClick(tk::TObject*) {
     Close();
 }
 
+void TfrmNew::StartLevel() {
+    Game->LoadLevel();
+    frmGame->gaugeTime->SetMinValue(0);
+    frmGame->gaugeTime->SetMaxValue(Game->TimeLeft);
+    frmGame->gaugeTime->SetProgress(Game->TimeLeft);
+    frmGame->digiCur1->SetValue(Game->GetStock(1));
+    frmGame->digiCur2->SetValue(Game->GetStock(2));
+    frmGame->digiCur3->SetValue(Game->GetStock(3));
+    frmGame->digiCur4->SetValue(Game->GetStock(4));
+    PlayCue(cueStart);
+    ResetBanner();
+    frmGame->timer1->SetInterval(100);
+    frmGame->timer1->SetEnabled(true);
+    frmGame->RedrawBoard();
+}
+
 void TfrmNew::FormHide(tk::TObject*) {
     if (Accepted) {
-        Game->LoadLevel();
-        frmGame->gaugeTime->SetMinValue(0);
-        frmGame->gaugeTime->SetMaxValue(Game->TimeLeft);
-        frmGame->gaugeTime->SetProgress(Game->TimeLeft);
-        frmGame->digiCur1->SetValue(Game->GetStock(1));
-        frmGame->digiCur2->SetValue(Game->GetStock(2));
-        frmGame->digiCur3->SetValue(Game->GetStock(3));
-        frmGame->digiCur4->SetValue(Game->GetStock(4));
-        PlayCue(cueStart);
-        ResetBanner();
-        frmGame->timer1->SetInterval(100);
-        frmGame->timer1->SetEnabled(true);
-        frmGame->RedrawBoard();
+        StartLevel();
     } else {
         // The preview follows at its next paint; this is not a selection change.
         lboxLevel->SetItemIndex(SavedIndex);

@@ -35,6 +35,8 @@ class TfrmNew : public tk::TForm {
     bool Accepted = false;
 
     void DrawPreview();
+    // Starts level Game->LevelNo in the main window, as OK does when the dialog hides.
+    void StartLevel();
 
     void FormCreate(tk::TObject* sender);
     void FormDestroy(tk::TObject* sender);

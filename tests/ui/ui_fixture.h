@@ -92,19 +92,7 @@ class UiFixture : public ::testing::Test {
     // Starts level n the way the New Game dialog's OK does.
     void StartLevel(int n) {
         Game->LevelNo = n;
-        Game->LoadLevel();
-        frmGame->gaugeTime->SetMinValue(0);
-        frmGame->gaugeTime->SetMaxValue(Game->TimeLeft);
-        frmGame->gaugeTime->SetProgress(Game->TimeLeft);
-        frmGame->digiCur1->SetValue(Game->GetStock(1));
-        frmGame->digiCur2->SetValue(Game->GetStock(2));
-        frmGame->digiCur3->SetValue(Game->GetStock(3));
-        frmGame->digiCur4->SetValue(Game->GetStock(4));
-        PlayCue(cueStart);
-        ResetBanner();
-        frmGame->timer1->SetInterval(100);
-        frmGame->timer1->SetEnabled(true);
-        frmGame->RedrawBoard();
+        frmNew->StartLevel();
     }
     // Level n started and its four intro ticks run: the game is playing.
     void PlayLevel(int n) {
