@@ -6,7 +6,8 @@
 
 namespace artgen {
 
-ValueNoise::ValueNoise(std::uint64_t seed, int period) : period_(period) {
+ValueNoise::ValueNoise(std::uint64_t seed, int period, double octaveShiftY)
+    : period_(period), octaveShiftY_(octaveShiftY) {
     Prng rng(seed);
     lattice_.resize(std::size_t(period) * std::size_t(period));
     for (double& v : lattice_) v = rng.Unit();
@@ -30,7 +31,7 @@ double ValueNoise::At(double x, double y) const {
 double ValueNoise::Fractal(double x, double y, int octaves) const {
     double sum = 0, weight = 1, total = 0, f = 1;
     for (int i = 0; i < octaves; ++i) {
-        sum += weight * At(x * f + 17.3 * i, y * f + 5.1 * i);
+        sum += weight * At(x * f + 17.3 * i, y * f + octaveShiftY_ * i);
         total += weight;
         weight *= 0.5;
         f *= 2;

@@ -88,38 +88,6 @@ void Bevel(tk::TBitmap& b, const tk::TRect& r, tk::TColor light, tk::TColor dark
     for (int y = r.Top; y < r.Bottom; ++y) Put(b, r.Right - 1, y, dark);
 }
 
-Noise::Noise(std::uint64_t seed, int period) : period_(period) {
-    Prng rng(seed);
-    lattice_.resize(std::size_t(period) * std::size_t(period));
-    for (double& v : lattice_) v = rng.Unit();
-}
-
-double Noise::At(double x, double y) const {
-    const double fx = std::floor(x), fy = std::floor(y);
-    const double tx = x - fx, ty = y - fy;
-    auto wrap = [this](double v) {
-        long long i = (long long)(v) % period_;
-        return int(i < 0 ? i + period_ : i);
-    };
-    const int x0 = wrap(fx), y0 = wrap(fy), x1 = (x0 + 1) % period_, y1 = (y0 + 1) % period_;
-    auto v = [this](int i, int j) { return lattice_[std::size_t(j) * std::size_t(period_) + std::size_t(i)]; };
-    const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const double top = v(x0, y0) + (v(x1, y0) - v(x0, y0)) * sx;
-    const double bottom = v(x0, y1) + (v(x1, y1) - v(x0, y1)) * sx;
-    return top + (bottom - top) * sy;
-}
-
-double Noise::Fractal(double x, double y, int octaves) const {
-    double sum = 0, weight = 1, total = 0, f = 1;
-    for (int i = 0; i < octaves; ++i) {
-        sum += weight * At(x * f + 17.3 * i, y * f + 31.7 * i);
-        total += weight;
-        weight *= 0.5;
-        f *= 2;
-    }
-    return sum / total;
-}
-
 void PaintWood(tk::TBitmap& b, const tk::TRect& r, std::uint64_t seed, tk::TColor dark,
                tk::TColor light) {
     const Noise warp(seed, 64), fibre(seed + 1, 64), figure(seed + 2, 64);

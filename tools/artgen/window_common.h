@@ -3,6 +3,7 @@
 #pragma once
 
 #include "artgen.h"
+#include "noise.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,17 +36,10 @@ void ShadeBevel(tk::TBitmap& b, const tk::TRect& r, int width, bool raised, doub
 // A flat-coloured bevel one pixel wide: light top and left, dark bottom and right.
 void Bevel(tk::TBitmap& b, const tk::TRect& r, tk::TColor light, tk::TColor dark);
 
-// Smooth value noise in [0, 1], repeating every `period` lattice cells in both directions.
-class Noise {
+// The window pictures' value noise: the media art's, with its own octave shift.
+class Noise : public artgen::ValueNoise {
   public:
-    explicit Noise(std::uint64_t seed, int period = 64);
-    double At(double x, double y) const;
-    // Sum of `octaves` layers, each at twice the frequency and half the weight; in [0, 1].
-    double Fractal(double x, double y, int octaves) const;
-
-  private:
-    int period_;
-    std::vector<double> lattice_;
+    explicit Noise(std::uint64_t seed, int period = 64) : ValueNoise(seed, period, 31.7) {}
 };
 
 // Surfaces painted over a rectangle of b.
