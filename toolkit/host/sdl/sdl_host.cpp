@@ -1,5 +1,6 @@
 #include "sdl_host_impl.h"
 #include "scaled_copy.h"
+#include "xerrors.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -149,6 +150,9 @@ SdlHost::SdlHost() {
     const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
     if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY")))
         throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back when it
+    // shuts down, which is when a late error from its own wake-up connection comes in.
+    sdl::InstallXErrorFilter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
