@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/programIcon.h"
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
+#include "toolkit/cursorimage.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/host.h"
 #include "ui/formAbout.h"
@@ -34,7 +34,7 @@ struct SplashGuard {
 
 // The icon can only go on the native window, which exists from the main window's first show.
 void PutIconOnMainWindow(tk::TApplication& app) {
-    std::shared_ptr<tk::TBitmap> icon = LoadProgramIcon();
+    std::shared_ptr<tk::TBitmap> icon = tk::LoadIconPicture("MAINICON", 32);
     tk::TNotifyEvent previous = frmGame->OnShow;
     frmGame->OnShow = [&app, icon, previous](tk::TObject* sender) {
         app.GetHost().SetWindowIcon(frmGame->WindowHandle(), *icon);

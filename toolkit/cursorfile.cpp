@@ -3,6 +3,7 @@
 #include "toolkit/dibdecode.h"
 #include "toolkit/resources.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace tk {
@@ -94,6 +95,37 @@ TCursorImage LoadCursorResource(const std::string& name) {
 
 TCursorImage LoadIconResource(const std::string& name, int size) {
     return DecodeIcon(FindResource(TResourceKind::Icon, name), name, size);
+}
+
+namespace {
+
+// Any key the icon's opaque pixels never use; a fixed one could eat a real colour.
+TPixel UnusedKey(const TCursorImage& icon) {
+    std::unordered_set<TPixel> used;
+    for (std::size_t i = 0; i < icon.Pixels.size(); ++i)
+        if (i >= icon.Transparent.size() || !icon.Transparent[i])
+            used.insert(icon.Pixels[i] & 0x00FFFFFFu);
+    TPixel key = ColorToPixel(RGB(255, 0, 255));
+    while (used.count(key))
+        key = (key + 1) & 0x00FFFFFFu;
+    return key;
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> LoadIconPicture(const std::string& name, int size) {
+    const TCursorImage icon = LoadIconResource(name, size);
+    const TPixel key = UnusedKey(icon);
+    std::vector<TPixel> pixels(icon.Pixels);
+    pixels.resize(std::size_t(icon.Width) * std::size_t(icon.Height), key);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = (i < icon.Transparent.size() && icon.Transparent[i]) ? key : (pixels[i] & 0x00FFFFFFu);
+    auto b = std::make_unique<TBitmap>();
+    b->SetPixels(icon.Width, icon.Height, std::move(pixels));
+    b->Transparent = true;
+    b->TransparentMode = TTransparentMode::Fixed;
+    b->TransparentColorValue = PixelToColor(key);
+    return b;
 }
 
 } // namespace tk

@@ -4,6 +4,7 @@
 #include "toolkit/graphics.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,9 @@ TCursorImage LoadCursorResource(const std::string& name);
 // Decodes the image of the named .ico resource that suits size best: the one of exactly that
 // width, else the smallest larger one, else the largest. The hot spot is (0, 0).
 TCursorImage LoadIconResource(const std::string& name, int size);
+
+// The same image as a picture to draw: its masked pixels hold a key colour that none of its
+// other pixels uses, with the fixed key rule and the transparent flag on.
+std::unique_ptr<TBitmap> LoadIconPicture(const std::string& name, int size);
 
 } // namespace tk

@@ -17,34 +17,6 @@ TfrmAbout* frmAbout = nullptr;
 
 namespace {
 
-// A colour the opaque pixels do not use, so it can stand for the icon's AND mask.
-tk::TColor UnusedColour(const tk::TCursorImage& icon) {
-    const auto used = [&](tk::TColor c) {
-        const tk::TPixel p = tk::ColorToPixel(c);
-        for (std::size_t i = 0; i < icon.Pixels.size(); ++i)
-            if (!icon.Transparent[i] && (icon.Pixels[i] & 0xFFFFFF) == p) return true;
-        return false;
-    };
-    for (int g = 0; g < 256; ++g)
-        if (!used(tk::RGB(255, g, 255))) return tk::RGB(255, g, 255);
-    return tk::RGB(255, 0, 255); // 1024 pixels cannot use all of these and more
-}
-
-// The program icon's 32 by 32 image, its masked pixels transparent.
-std::unique_ptr<tk::TBitmap> IconPicture() {
-    const tk::TCursorImage icon = tk::LoadIconResource("MAINICON", 32);
-    const tk::TColor key = UnusedColour(icon);
-    std::vector<tk::TPixel> pixels(icon.Pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = icon.Transparent[i] ? tk::ColorToPixel(key) : (icon.Pixels[i] & 0xFFFFFF);
-    auto b = std::make_unique<tk::TBitmap>();
-    b->SetPixels(icon.Width, icon.Height, std::move(pixels));
-    b->TransparentMode = tk::TTransparentMode::Fixed;
-    b->TransparentColorValue = key;
-    b->Transparent = true;
-    return b;
-}
-
 tk::TLabel* MakeText(TfrmAbout& form, const char* name, int left, int top, const char* text,
                      const tk::TFont& font) {
     auto* l = new tk::TLabel(&form);
@@ -73,7 +45,7 @@ TfrmAbout::TfrmAbout(tk::TComponent* owner) : tk::TForm(owner) {
     Image1->Name = "Image1";
     Image1->SetParent(this);
     Image1->SetBounds(10, 10, 31, 31); // the icon's last row and column fall outside
-    Image1->SetPicture(*IconPicture());
+    Image1->SetPicture(*tk::LoadIconPicture("MAINICON", 32));
     Image1->SetTransparent(true);
 
     Bevel1 = new tk::TBevel(this);

@@ -67,6 +67,36 @@ TEST(CursorFile, IconPicksTheBestSize) {
         EXPECT_EQ(DecodeIcon(ico, "MAINICON", row.want).Width, row.got) << "asked for " << row.want;
 }
 
+// The key of an icon picture must be a colour none of its opaque pixels has: an icon that
+// happens to use the first candidate (magenta) must not lose those pixels to the key.
+TEST(CursorFile, IconPictureKeysOnAColourTheIconDoesNotUse) {
+    IconImage im;
+    im.dib.width = im.dib.height = 16;
+    im.dib.bpp = 24;
+    for (int i = 0; i < 16 * 16; ++i) {
+        const bool masked = i % 3 == 0;
+        im.dib.andMask.push_back(masked ? 1 : 0);
+        im.dib.pixels.push_back(masked ? 0u : ColorToPixel(i % 2 ? RGB(255, 0, 255) : clGray));
+    }
+    const Bytes ico = fixtures::MakeIconFile(1, {im}); // the registry keeps a view, not a copy
+    RegisterResource(TResourceKind::Icon, "TESTICON", ico);
+    const auto pic = LoadIconPicture("TESTICON", 16);
+    UnregisterResource(TResourceKind::Icon, "TESTICON");
+    ASSERT_EQ(pic->Width(), 16);
+    ASSERT_EQ(pic->Height(), 16);
+    EXPECT_TRUE(pic->Transparent);
+    EXPECT_EQ(pic->TransparentMode, TTransparentMode::Fixed);
+    const TPixel key = ColorToPixel(pic->TransparentColor());
+    EXPECT_NE(key, ColorToPixel(RGB(255, 0, 255)));
+    for (int i = 0; i < 16 * 16; ++i) {
+        const TPixel got = pic->Pixels()[i] & 0x00FFFFFFu;
+        if (i % 3 == 0)
+            EXPECT_EQ(got, key) << i;
+        else
+            EXPECT_EQ(got, ColorToPixel(i % 2 ? RGB(255, 0, 255) : clGray)) << i;
+    }
+}
+
 TEST(CursorFile, DamagedFilesThrowNamingTheResource) {
     IconImage im = Ball(32, 8);
     im.hotX = im.hotY = 16;
