@@ -19,6 +19,7 @@ if [ -z "${IN_XVFB:-}" ]; then
     env IN_XVFB=1 bash "$0" "$game"
 fi
 game=$1
+source "$root/tests/support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_measure.XXXXXX")
 pid=""
 cleanup() {
@@ -61,22 +62,6 @@ hexes() {
 # grab GEOMETRY FILE: a region of the main window's client area.
 grab() { xwd -id "$M" -silent >"$T/g.xwd" && convert "$T/g.xwd" -crop "$1" +repage "$T/$2"; }
 click_client() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
-wait_named() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 200); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 # --- Start-up: the splash, timed from the moment of exec.
 splash_points=("175 30" "20 10" "340 92")

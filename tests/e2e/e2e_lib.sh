@@ -3,6 +3,7 @@
 #   $1 the tessivo binary, $2 main_window_reference, $3 xvfb_run.sh, $4 resources/
 
 GAME=$1 REFERENCE=$2 XVFB_RUN=$3 RESOURCES=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_e2e.XXXXXX")
 GAME_PID=""
 FAILS=0
@@ -64,23 +65,7 @@ wait_window() {
   return 1
 }
 
-geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 
-# wait_geometry WINDOW "X Y W H": the window manager works asynchronously.
-wait_geometry() {
-  local g
-  for _ in $(seq 50); do
-    g=$(geometry "$1")
-    [ "$g" = "$2" ] && { echo "$g"; return 0; }
-    sleep 0.1
-  done
-  echo "$g"
-  return 1
-}
 
 screen_size() { xdpyinfo | awk '/dimensions:/ {print $2; exit}'; }
 

@@ -14,24 +14,7 @@ park_pointer() { xdotool mousemove 1000 740; }
 # click_client X Y: a left click at a point of the main window's client area.
 click_client() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
 
-# wait_named TITLE SECONDS: the visible window of that exact title.
-wait_named() {
-  local id
-  for _ in $(seq $(($2 * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 
-wait_gone() {
-  for _ in $(seq $(($2 * 10))); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # dialog_ready WINDOW: the dialog is painted (its metal background, not the black of a fresh
 # window) and has stopped changing, so a picture of it is a true "before".

@@ -5,6 +5,7 @@
 #   $1 the tessivo binary, $2 xvfb_run.sh, $3 valgrind.supp
 [ -z "${IN_XVFB:-}" ] && exec "$2" --screen 1024x768x24 --timeout 280 -- env IN_XVFB=1 bash "$0" "$@"
 GAME=$1 SUPP=$3
+source "$(dirname "$0")/../support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_memcheck.XXXXXX")
 GAME_PID=""
 FAILS=0
@@ -16,21 +17,14 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
 pass() { echo "ok: $*"; }
 
-# wait_named TITLE SECONDS: the visible window of that title (valgrind makes start-up slow).
-wait_named() {
+# open_dialog DX DY TITLE: clicks the main window's command button there until the dialog shows.
+# Under valgrind on a busy machine a click can land before the main window takes input again
+# after the last dialog; a second click while the dialog is on its way is ignored (disabled).
+open_dialog() {
   local id
-  for _ in $(seq $(($2 * 10))); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# wait_gone TITLE SECONDS
-wait_gone() {
-  for _ in $(seq $(($2 * 10))); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
+  for _ in 1 2 3; do
+    click_at "$M" "$1" "$2"
+    id=$(wait_named "$3" 20) && { echo "$id"; return 0; }
   done
   return 1
 }
@@ -73,8 +67,7 @@ else
   pass "main window up under valgrind"
   sleep 1
   # New, the first level of the list, OK; a few moves, turns and stamps; the mouse on the board.
-  click_at "$M" 268 105
-  N=$(wait_named "New Game" 30) && pass "New Game shown" || fail "no New Game dialog"
+  N=$(open_dialog 268 105 "New Game") && pass "New Game shown" || fail "no New Game dialog"
   [ -n "$N" ] && { dialog_click "$N" 40 15; dialog_click "$N" 177 153; }
   wait_gone "New Game" 30 || fail "New Game did not close"
   sleep 2
@@ -83,14 +76,12 @@ else
   xdotool click 3
   sleep 1
   # Configure: sound on, OK; a cue is then written to the disk audio file.
-  click_at "$M" 268 128
-  C=$(wait_named "Configure Tessivo" 30) && pass "Configure shown" || fail "no Configure dialog"
+  C=$(open_dialog 268 128 "Configure Tessivo") && pass "Configure shown" || fail "no Configure dialog"
   [ -n "$C" ] && { dialog_click "$C" 31 41; dialog_click "$C" 93 172; }
   wait_gone "Configure Tessivo" 30 || fail "Configure did not close"
   keys Right Left Control_L
   # About and its OK.
-  click_at "$M" 268 151
-  A=$(wait_named "About Tessivo" 30) && pass "About shown" || fail "no About box"
+  A=$(open_dialog 268 151 "About Tessivo") && pass "About shown" || fail "no About box"
   [ -n "$A" ] && dialog_click "$A" 193 108
   wait_gone "About Tessivo" 30 || fail "About did not close"
   # The close button ends the game.

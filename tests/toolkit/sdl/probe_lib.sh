@@ -1,6 +1,8 @@
 # Shared by the e2e scripts: start the probe, send it commands, wait for its lines, read
 # screenshots. Sourced, not run. Every wait is bounded.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/x11_wait.sh"
+
 T=$(mktemp -d "${TMPDIR:-/tmp}/sdlprobe.XXXXXX")
 PROBE_PID=""
 MARK=0
@@ -58,35 +60,9 @@ expect() {
 sync_probe() { send screen; expect '^screen ' >/dev/null; }
 
 # The X window of a title, waiting for it to be mapped.
-xwindow() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+xwindow() { wait_named "$1" 10; }
 
-# geometry WINDOW: prints "X Y W H" of the window on the root, as X sees it.
-geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  [ -n "$1" ] || { echo "no window"; return 1; }
-  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 
-# wait_geometry WINDOW "X Y W H": geometry settles (the window manager works asynchronously).
-wait_geometry() {
-  local g
-  for _ in $(seq 50); do
-    g=$(geometry "$1")
-    [ "$g" = "$2" ] && { echo "$g"; return 0; }
-    sleep 0.1
-  done
-  echo "$g"
-  return 1
-}
 
 shot() { xwd -root -silent >"$T/shot.xwd" && convert "$T/shot.xwd" "$T/${1:-shot}.png"; }
 # pixel X Y: the colour of the last screenshot there, as RRGGBB.
