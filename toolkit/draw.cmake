@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TESSIVO_TTF REQUIRED IMPORTED_TARGET GLOBAL SDL2_ttf)
 pkg_check_modules(TESSIVO_FONTCONFIG REQUIRED IMPORTED_TARGET GLOBAL fontconfig)
+find_package(ZLIB REQUIRED) # the PNG writer
 
 set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp
@@ -29,7 +30,7 @@ function(tessivo_define_draw_library target)
   add_library(${target} STATIC ${sources})
   # Headers are included as "toolkit/graphics.h" from the repository root.
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE PkgConfig::TESSIVO_TTF PkgConfig::TESSIVO_FONTCONFIG)
+  target_link_libraries(${target} PRIVATE PkgConfig::TESSIVO_TTF PkgConfig::TESSIVO_FONTCONFIG ZLIB::ZLIB)
 endfunction()
 
 # g++ -O2 vectorises only loops whose trip count it knows; the AND/OR row loops of the

@@ -1,103 +1,120 @@
 #include "toolkit/pngwrite.h"
 
-#include <algorithm>
+#include <zlib.h>
+
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace tk {
 
 namespace {
 
-std::uint32_t Crc32(const std::uint8_t* p, std::size_t n, std::uint32_t crc = 0) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < n; ++i)
-        crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(std::uint8_t(v >> 24));
-    out.push_back(std::uint8_t(v >> 16));
-    out.push_back(std::uint8_t(v >> 8));
-    out.push_back(std::uint8_t(v));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
 }
 
-void Chunk(std::vector<std::uint8_t>& out, const char* type,
-           const std::vector<std::uint8_t>& body) {
+void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& body) {
     Put32(out, std::uint32_t(body.size()));
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), body.begin(), body.end());
-    Put32(out, Crc32(out.data() + start, out.size() - start));
+    Put32(out, std::uint32_t(crc32(0L, out.data() + start, uInt(out.size() - start))));
 }
 
-// A zlib stream of stored deflate blocks (at most 65,535 bytes each).
-std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
-    std::vector<std::uint8_t> z{0x78, 0x01};
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(raw.size() - at, 65535);
-        const bool last = at + n == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(std::uint8_t(n));
-        z.push_back(std::uint8_t(n >> 8));
-        z.push_back(std::uint8_t(~n));
-        z.push_back(std::uint8_t(~n >> 8));
-        z.insert(z.end(), raw.begin() + std::ptrdiff_t(at), raw.begin() + std::ptrdiff_t(at + n));
-        at += n;
-    } while (at < raw.size());
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+std::uint8_t Paeth(int a, int b, int c) {
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return std::uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Each row gets the filter whose output has the smallest sum of magnitudes, the usual
+// heuristic; it turns gradients and edges into runs that deflate finds.
+void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n, std::size_t bpp,
+               std::vector<std::uint8_t>& out) {
+    std::array<std::vector<std::uint8_t>, 5> tried;
+    std::size_t best = 0;
+    long bestCost = -1;
+    for (std::size_t f = 0; f < tried.size(); ++f) {
+        std::vector<std::uint8_t>& t = tried[f];
+        t.resize(n);
+        long cost = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int a = i >= bpp ? row[i - bpp] : 0, b = above ? above[i] : 0,
+                      c = i >= bpp && above ? above[i - bpp] : 0;
+            int pred = 0;
+            switch (f) {
+            case 1: pred = a; break;
+            case 2: pred = b; break;
+            case 3: pred = (a + b) / 2; break;
+            case 4: pred = Paeth(a, b, c); break;
+            default: break;
+            }
+            t[i] = std::uint8_t(row[i] - pred);
+            cost += std::abs(int(std::int8_t(t[i])));
+        }
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = f;
+        }
     }
-    Put32(z, (b << 16) | a);
-    return z;
+    out.push_back(std::uint8_t(best));
+    out.insert(out.end(), tried[best].begin(), tried[best].end());
+}
+
+// bytes: width * height * bpp samples, top row first; colourType 2 (RGB) or 6 (RGBA).
+std::vector<std::uint8_t> Encode(int width, int height, const std::uint8_t* bytes, std::size_t bpp,
+                                 std::uint8_t colourType) {
+    const std::size_t stride = std::size_t(width) * bpp;
+    std::vector<std::uint8_t> filtered;
+    filtered.reserve((stride + 1) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = bytes + std::size_t(y) * stride;
+        FilterRow(row, y > 0 ? row - stride : nullptr, stride, bpp, filtered);
+    }
+    uLongf zlen = compressBound(uLong(filtered.size()));
+    std::vector<std::uint8_t> z(zlen);
+    if (compress2(z.data(), &zlen, filtered.data(), uLong(filtered.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("zlib could not compress a PNG picture");
+    z.resize(zlen);
+
+    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    Put32(ihdr, std::uint32_t(width));
+    Put32(ihdr, std::uint32_t(height));
+    ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0}); // 8 bits, deflate, adaptive filters, no interlace
+    Chunk(out, "IHDR", ihdr);
+    Chunk(out, "IDAT", z);
+    Chunk(out, "IEND", {});
+    return out;
 }
 
 } // namespace
 
 std::vector<std::uint8_t> EncodePng(int width, int height, const TPixel* pixels) {
-    // PNG has no empty pictures: an empty one is written as one black pixel.
     static const TPixel black = 0;
     if (width <= 0 || height <= 0 || !pixels) {
         width = height = 1;
         pixels = &black;
     }
-    std::vector<std::uint8_t> raw;
-    raw.reserve(std::size_t(height) * (std::size_t(width) * 3 + 1));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0); // no filter
-        const TPixel* row = pixels + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x) {
-            raw.push_back(std::uint8_t(row[x] >> 16));
-            raw.push_back(std::uint8_t(row[x] >> 8));
-            raw.push_back(std::uint8_t(row[x]));
-        }
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(std::size_t(width) * std::size_t(height) * 3);
+    for (std::size_t i = 0, n = std::size_t(width) * std::size_t(height); i < n; ++i) {
+        rgb.push_back(std::uint8_t(pixels[i] >> 16));
+        rgb.push_back(std::uint8_t(pixels[i] >> 8));
+        rgb.push_back(std::uint8_t(pixels[i]));
     }
-    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> ihdr;
-    Put32(ihdr, std::uint32_t(width));
-    Put32(ihdr, std::uint32_t(height));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, adaptive filter, no interlace
-    Chunk(out, "IHDR", ihdr);
-    Chunk(out, "IDAT", ZlibStored(raw));
-    Chunk(out, "IEND", {});
-    return out;
+    return Encode(width, height, rgb.data(), 3, 2);
 }
 
 std::vector<std::uint8_t> EncodePng(const TBitmap& picture) {
     return EncodePng(picture.Width(), picture.Height(), picture.Pixels());
+}
+
+std::vector<std::uint8_t> EncodePngRgba(int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4)
+        throw std::invalid_argument("PNG picture without pixels, or with the wrong number of them");
+    return Encode(width, height, rgba.data(), 4, 6);
 }
 
 bool SavePng(int width, int height, const TPixel* pixels, const std::string& path) {

@@ -2,7 +2,7 @@
 // MAINICON, drawn afresh for each size the icon theme asks for, with a real alpha channel.
 #pragma once
 
-#include "pngrgba.h"
+#include "rgbaimage.h"
 
 #include <array>
 

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
             for (const int size : artgen::kDesktopIconSizes) {
                 const std::string n = std::to_string(size);
                 current = "desktop icon " + n;
+                const artgen::RgbaImage img = artgen::MakeDesktopIcon(size);
                 WriteFile(fs::path(icons) / "hicolor" / (n + "x" + n) / "apps" / "tessivo.png",
-                          artgen::EncodePngRgba(artgen::MakeDesktopIcon(size)));
+                          tk::EncodePngRgba(img.width, img.height, img.rgba));
             }
         }
         if (!sheet.empty()) {
