@@ -52,7 +52,9 @@ void TZeGauge::SetProgress(std::int32_t v) {
 void TZeGauge::StepBy(std::int32_t step) {
     const std::int64_t v = std::int64_t(progress_) + step;
     if (v < minValue_ || v > maxValue_) return;
-    SetProgress(std::int32_t(v));
+    // Unlike the setter, a step always redraws, even one that leaves the value as it is.
+    progress_ = std::int32_t(v);
+    DrawGauge();
 }
 
 double TZeGauge::PercentDone() const {

@@ -233,6 +233,17 @@ TEST_F(GaugeFixture, UnchangedValuesDrawNothing) {
     EXPECT_EQ(LitOnScreen(), 38);
 }
 
+// A step of nothing stays in the range, so the gauge is set to the value it has and redrawn.
+TEST_F(GaugeFixture, StepByZeroRedraws) {
+    TimeBar();
+    const tk::TRect area = tk::Bounds(kX, kY, 157, 5);
+    h.Mark(area, tk::clRed);
+    gauge->StepBy(0);
+    EXPECT_EQ(gauge->Progress(), 500);
+    EXPECT_EQ(LitOnScreen(), 39);
+    EXPECT_FALSE(h.AllAre(area, tk::clRed));
+}
+
 TEST_F(GaugeFixture, RepaintRequestDrawsTheGauge) {
     TimeBar();
     h.Mark({0, 0, 320, 240}, tk::clRed);
