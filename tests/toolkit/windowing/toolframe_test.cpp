@@ -37,6 +37,48 @@ TEST_F(ToolWindow, OuterSizeHoldsTheFrameAndTheClientSize) {
     EXPECT_LE(tf::kCaptionHeight, 16);
 }
 
+// The geometry in plain numbers, not from the frame's own constants: a 3-pixel frame (2 raised,
+// 1 face), a 16-pixel caption strip from y = 3 to 18, one face line, the client from y = 20; a
+// 14 by 12 close box two pixels in from the strip's right end, centred in the strip.
+TEST_F(ToolWindow, GeometryInPixels) {
+    EXPECT_EQ(dialog->Width(), 206);
+    EXPECT_EQ(dialog->Height(), 143);
+    EXPECT_EQ(dialog->ClientOrigin(), (TPoint{3, 20}));
+    struct Case {
+        int x, y;
+        HostHit want;
+        const char* what;
+    } cases[] = {
+        {3, 3, HostHit::Caption, "caption's top-left pixel"},
+        {186, 18, HostHit::Caption, "caption's last row, left of the close box"},
+        {100, 19, HostHit::Client, "face line under the caption"},
+        {100, 2, HostHit::Client, "frame above the caption"},
+        {187, 5, HostHit::Client, "close box's top-left pixel"},
+        {200, 16, HostHit::Client, "close box's bottom-right pixel"},
+        {186, 10, HostHit::Caption, "just left of the close box"},
+        {201, 10, HostHit::Caption, "just right of the close box"},
+        {190, 4, HostHit::Caption, "just above the close box"},
+        {190, 17, HostHit::Caption, "just below the close box"},
+        {202, 10, HostHit::Caption, "caption's last column"},
+        {203, 10, HostHit::Client, "frame right of the caption"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host.HitTest(win, c.x, c.y), c.want) << c.what << " at " << c.x << "," << c.y;
+    for (int y = 3; y <= 18; ++y)
+        EXPECT_EQ(At(100, y), ColorToRGB(clActiveCaption)) << "caption row " << y;
+    EXPECT_NE(At(100, 2), ColorToRGB(clActiveCaption));
+    EXPECT_NE(At(100, 19), ColorToRGB(clActiveCaption));
+    // A press and release on the close box's corner pixels closes; one pixel outside does not.
+    host.Press(win, 186, 5);
+    host.Release(win, 186, 5);
+    app->ProcessMessages();
+    EXPECT_TRUE(dialog->Visible()) << "left of the close box";
+    host.Press(win, 200, 16);
+    host.Release(win, 200, 16);
+    app->ProcessMessages();
+    EXPECT_FALSE(dialog->Visible()) << "the close box's last pixel";
+}
+
 TEST_F(ToolWindow, FrameHasTheClassicRaisedBorderAndCaptionColours) {
     const int w = dialog->Width(), h = dialog->Height();
     struct Case {
