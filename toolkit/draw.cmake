@@ -7,6 +7,7 @@ set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devicelayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvasshapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvascopy.cpp

@@ -83,12 +83,12 @@ class FontCache {
         return it->second;
     }
 
-    // Null when there is no usable font.
-    TTF_Font* Face(const TFont& font) {
-        if (!ready_ || font.Height <= 0) return nullptr;
+    // Null when there is no usable font. scale opens the face at that many times the height.
+    TTF_Font* Face(const TFont& font, int scale = 1) {
+        if (!ready_ || font.Height <= 0 || scale < 1) return nullptr;
         const ResolvedFace& rf = Family(font.Name, font.Bold(), font.Italic());
         if (rf.file.empty()) return nullptr;
-        const int height = std::min(font.Height, 1000);
+        const int height = std::min(font.Height, 1000) * std::min(scale, 16);
         int style = TTF_STYLE_NORMAL;
         if (rf.syntheticBold) style |= TTF_STYLE_BOLD;
         if (rf.syntheticItalic) style |= TTF_STYLE_ITALIC;
@@ -130,11 +130,13 @@ TTextSize MeasureText(const TFont& font, const std::string& text) {
     return {std::max(w, 0), TTF_FontHeight(face)};
 }
 
-TTextImage RenderText(const TFont& font, const std::string& text) {
+TTextImage RenderText(const TFont& font, const std::string& text, int scale) {
     TTextImage out;
-    TTF_Font* face = Fonts().Face(font);
+    TTF_Font* face = Fonts().Face(font, scale);
     if (!face || text.empty()) return out;
-    const TTextSize size = MeasureText(font, text);
+    TTextSize size;
+    if (TTF_SizeUTF8(face, text.c_str(), &size.Width, &size.Height) != 0) return out;
+    size.Height = TTF_FontHeight(face);
     if (size.Width <= 0 || size.Height <= 0) return out;
     SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return out;
@@ -146,6 +148,7 @@ TTextImage RenderText(const TFont& font, const std::string& text) {
     }
     out.Width = size.Width;
     out.Height = size.Height;
+    out.Ascent = TTF_FontAscent(face);
     out.Alpha.assign(std::size_t(out.Width) * std::size_t(out.Height), 0);
     const int w = std::min(out.Width, argb->w), h = std::min(out.Height, argb->h);
     const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;

@@ -23,14 +23,17 @@ struct TTextSize {
 };
 
 // Coverage of a rendered string, one byte per pixel (0 none .. 255 full ink), row-major.
-// Its box is the measured size: Width x Height.
+// Its box is the measured size: Width x Height; the baseline lies Ascent rows below the top.
 struct TTextImage {
-    int Width = 0, Height = 0;
+    int Width = 0, Height = 0, Ascent = 0;
     std::vector<std::uint8_t> Alpha;
 };
 
+// Measurement is always at the logical size.
 TTextSize MeasureText(const TFont& font, const std::string& text);
-TTextImage RenderText(const TFont& font, const std::string& text);
+// At scale k the face is opened at k times the font's height: the same text for a display
+// that shows each logical pixel as k by k, rasterised at that resolution.
+TTextImage RenderText(const TFont& font, const std::string& text, int scale = 1);
 
 // The font file that text in this family and style is drawn with; empty if there is none.
 std::string ResolveFontFile(const std::string& family, bool bold, bool italic);
