@@ -53,11 +53,10 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         layer->Sync(*target_);
         const int k = layer->Scale();
         const TTextImage fine = RenderText(Font, text, k);
-        // Same left edge and baseline as the logical text, clipped to the logical box, so
-        // nothing the layout does not give the text is touched.
-        const int ox = box.Left * k, oy = box.Top * k + ink.Ascent * k - fine.Ascent;
+        // The fine image is the logical box k times over: the same layout, finer ink.
         const TRect dr = TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}.Intersect(
-            Bounds(ox, oy, fine.Width, fine.Height));
+            Bounds(box.Left * k, box.Top * k, fine.Width, fine.Height));
+        const int ox = box.Left * k, oy = box.Top * k;
         if (!dr.IsEmpty())
             BlendInk(layer->ScanLine(0), layer->Width(), fine, ox, oy, dr, fr, fg, fb);
     }
