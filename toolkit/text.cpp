@@ -1,9 +1,13 @@
 #include "toolkit/text.h"
 
+#include "toolkit/fallbackfont.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -86,17 +90,46 @@ class FontCache {
     // Null when there is no usable font. scale opens the face at that many times the height.
     TTF_Font* Face(const TFont& font, int scale = 1) {
         if (!ready_ || font.Height <= 0 || scale < 1) return nullptr;
-        const ResolvedFace& rf = Family(font.Name, font.Bold(), font.Italic());
-        if (rf.file.empty()) return nullptr;
+        ResolvedFace rf = Family(font.Name, font.Bold(), font.Italic());
         const int height = std::min(font.Height, 1000) * std::min(scale, 16);
-        int style = TTF_STYLE_NORMAL;
-        if (rf.syntheticBold) style |= TTF_STYLE_BOLD;
-        if (rf.syntheticItalic) style |= TTF_STYLE_ITALIC;
-        if (font.Style & std::uint8_t(TFontStyle::Underline)) style |= TTF_STYLE_UNDERLINE;
-        auto key = std::make_tuple(rf.file, height, style);
+        int style = font.Style & std::uint8_t(TFontStyle::Underline) ? TTF_STYLE_UNDERLINE : 0;
+        TTF_Font* face = nullptr;
+        if (!rf.file.empty()) {
+            face = Open(rf.file, height, style | Synthetic(rf));
+            if (face) return face;
+        }
+        // No system font for the family (none installed, a broken configuration, a file that
+        // will not open): the built-in one, which has a bold face of its own.
+        rf.syntheticBold = false;
+        rf.syntheticItalic = font.Italic();
+        return Open(font.Bold() ? kBuiltinBold : kBuiltinRegular, height, style | Synthetic(rf));
+    }
+
+  private:
+    static constexpr const char* kBuiltinRegular = "<built-in regular>";
+    static constexpr const char* kBuiltinBold = "<built-in bold>";
+
+    static int Synthetic(const ResolvedFace& rf) {
+        return (rf.syntheticBold ? TTF_STYLE_BOLD : 0) | (rf.syntheticItalic ? TTF_STYLE_ITALIC : 0);
+    }
+
+    TTF_Font* Open(const std::string& file, int height, int style) {
+        auto key = std::make_tuple(file, height, style);
         auto it = faces_.find(key);
         if (it != faces_.end()) return it->second;
-        TTF_Font* face = TTF_OpenFont(rf.file.c_str(), height);
+        TTF_Font* face = nullptr;
+        if (file == kBuiltinRegular || file == kBuiltinBold) {
+            if (!warned_) {
+                warned_ = true;
+                std::fprintf(stderr, "%s: no system font found; text is drawn in the built-in Liberation Sans\n",
+                             program_invocation_short_name);
+            }
+            const auto bytes = FallbackFontFace(file == kBuiltinBold);
+            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size())))
+                face = TTF_OpenFontRW(rw, 1, height);
+        } else {
+            face = TTF_OpenFont(file.c_str(), height);
+        }
         if (face) {
             TTF_SetFontStyle(face, style);
             TTF_SetFontHinting(face, TTF_HINTING_NORMAL);
@@ -107,6 +140,7 @@ class FontCache {
 
   private:
     bool ready_ = false;
+    bool warned_ = false;
     std::map<std::tuple<std::string, bool, bool>, ResolvedFace> families_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> faces_;
 };

@@ -6,8 +6,9 @@
 // at that many points at 72 dpi, which makes its em exactly Height pixels; a line of text is
 // then TTF_FontHeight high, about 1.15 x Height for the Liberation faces (13 for 11).
 //
-// Text never fails: a family that is not installed falls back to fontconfig's default sans,
-// and with no usable font at all nothing is drawn and every size measures 0.
+// Text never vanishes: a family that is not installed falls back to fontconfig's default
+// sans, and when fontconfig resolves no font at all (none installed, a broken configuration)
+// the built-in Liberation Sans is used (fallbackfont.h), with one line on stderr saying so.
 #pragma once
 
 #include "toolkit/graphics.h"
