@@ -5,7 +5,8 @@
 
 namespace tk {
 
-TDeviceLayer::TDeviceLayer(int scale, int logicalWidth, int logicalHeight) : k_(std::max(scale, 1)) {
+TDeviceLayer::TDeviceLayer(int scale, int logicalWidth, int logicalHeight)
+    : k_(std::max(scale, 1)) {
     Resize(logicalWidth, logicalHeight);
 }
 
@@ -36,8 +37,8 @@ void TDeviceLayer::Touch(const TRect& r) {
 
 void TDeviceLayer::Sync(const TBitmap& logical) {
     if (stale_box_.IsEmpty()) return;
-    const TRect box = stale_box_.Intersect({0, 0, std::min(lw_, logical.Width()),
-                                            std::min(lh_, logical.Height())});
+    const TRect box = stale_box_.Intersect(
+        {0, 0, std::min(lw_, logical.Width()), std::min(lh_, logical.Height())});
     const std::size_t dw = std::size_t(Width());
     for (int y = box.Top; y < box.Bottom; ++y) {
         std::uint8_t* mark = stale_.data() + std::size_t(y) * std::size_t(lw_);
@@ -74,7 +75,8 @@ void CopyToDevice(const TBitmap& buffer, TRect r, int k, TPixel* dst, std::size_
     for (int y = r.Top * k; y < r.Bottom * k; ++y) {
         TPixel* d = dst + std::size_t(y) * pitch + std::size_t(r.Left) * std::size_t(k);
         if (layer) {
-            std::memcpy(d, layer->ScanLine(y) + std::size_t(r.Left) * std::size_t(k), n * sizeof(TPixel));
+            std::memcpy(d, layer->ScanLine(y) + std::size_t(r.Left) * std::size_t(k),
+                        n * sizeof(TPixel));
         } else if (y % k == 0) {
             const TPixel* s = buffer.ScanLine(y / k);
             for (int x = r.Left; x < r.Right; ++x)

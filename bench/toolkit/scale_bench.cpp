@@ -43,7 +43,8 @@ void BM_WindowRepaint(benchmark::State& state) {
     TBitmap art(320, 240);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
-            art.ScanLine(y)[x] = ColorToPixel(RGB(60 + (x * 7 + y * 3) % 40, 40 + (x + y) % 30, 30));
+            art.ScanLine(y)[x] =
+                ColorToPixel(RGB(60 + (x * 7 + y * 3) % 40, 40 + (x + y) % 30, 30));
     auto* back = new TImage(f);
     back->SetParent(f);
     back->SetBounds(0, 0, 320, 240);
@@ -102,5 +103,9 @@ void BM_SdlPresent(benchmark::State& state) {
 
 BENCHMARK(BM_Caption)->Arg(1)->Arg(4);
 BENCHMARK(BM_WindowRepaint)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SdlPresent)->Args({1, 12, 14})->Args({4, 12, 14})->Args({1, 320, 240})->Args({4, 320, 240})
+BENCHMARK(BM_SdlPresent)
+    ->Args({1, 12, 14})
+    ->Args({4, 12, 14})
+    ->Args({1, 320, 240})
+    ->Args({4, 320, 240})
     ->Unit(benchmark::kMicrosecond);

@@ -64,9 +64,12 @@ TEST(DeviceLayer, TextLiesOnTheBackgroundAsItWasBeforeTheText) {
         for (int x = 0; x < d.Width(); ++x) {
             const int fx = x - 3 * kK, fy = y - 2 * kK;
             const bool inside = fx >= 0 && fy >= 0 && fx < fine.Width && fy < fine.Height;
-            const int alpha = inside ? fine.Alpha[std::size_t(fy) * std::size_t(fine.Width) + std::size_t(fx)] : 0;
+            const int alpha =
+                inside ? fine.Alpha[std::size_t(fy) * std::size_t(fine.Width) + std::size_t(fx)]
+                       : 0;
             if (alpha == 0) {
-                ASSERT_EQ(d.ScanLine(y)[x], before.ScanLine(y / kK)[x / kK]) << "at " << x << "," << y;
+                ASSERT_EQ(d.ScanLine(y)[x], before.ScanLine(y / kK)[x / kK])
+                    << "at " << x << "," << y;
             } else if (alpha == 255) {
                 ASSERT_EQ(d.ScanLine(y)[x], 0u) << "at " << x << "," << y;
             }

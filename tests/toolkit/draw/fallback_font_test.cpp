@@ -39,7 +39,8 @@ TEST(FallbackFont, SaysOnceOnStderrThatNoSystemFontWasFound) {
 }
 
 TEST(FallbackFont, MeasuresLikeTheInstalledLiberationSans) {
-    EXPECT_TRUE(ResolveFontFile("Arial", false, false).empty()) << "the fixture should hide every font";
+    EXPECT_TRUE(ResolveFontFile("Arial", false, false).empty())
+        << "the fixture should hide every font";
     // The widths the installed Liberation Sans gives: the built-in copy keeps every layout.
     EXPECT_EQ(MeasureText(Arial(11), "Play sounds").Width, 59);
     EXPECT_EQ(MeasureText(Arial(11), "Play sounds").Height, 13);

@@ -53,7 +53,8 @@ struct Scene {
         TBitmap art(24, 24);
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x)
-                art.Canvas().SetPixel(x, y, ((x / 3 + y / 2) % 3) ? RGB(120 + x * 4, 90, 60 + y * 5) : clBlack);
+                art.Canvas().SetPixel(
+                    x, y, ((x / 3 + y / 2) % 3) ? RGB(120 + x * 4, 90, 60 + y * 5) : clBlack);
         stones = Put<TImage>(form, 150, 10, 24, 24);
         stones->SetPicture(art);
         auto* bevel = Put<TBevel>(form, 140, 40, 50, 30);
@@ -81,8 +82,8 @@ struct Scene {
     }
     // Where text is drawn: the caption strip, the labels and the list.
     std::vector<TRect> TextAreas() const {
-        return {TRect{0, 0, form->Width(), form->ClientOrigin().Y}, InWindow(*label), InWindow(*shadow),
-                InWindow(*list)};
+        return {TRect{0, 0, form->Width(), form->ClientOrigin().Y}, InWindow(*label),
+                InWindow(*shadow), InWindow(*list)};
     }
 };
 
@@ -149,8 +150,8 @@ struct Logical {
     int labelWidth, labelHeight, row1, row2, formWidth;
     explicit Logical(const Scene& s)
         : picture(Pixels(s.host.Picture(s.win))), labelWidth(s.label->Width()),
-          labelHeight(s.label->Height()), row1(s.list->ItemAtPos(5, 20)), row2(s.list->ItemAtPos(5, 33)),
-          formWidth(s.form->Width()) {}
+          labelHeight(s.label->Height()), row1(s.list->ItemAtPos(5, 20)),
+          row2(s.list->ItemAtPos(5, 33)), formWidth(s.form->Width()) {}
 };
 
 TEST_P(Scaled, LogicalPictureAndMeasurementsAreThoseOfScale1) {
