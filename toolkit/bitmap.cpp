@@ -1,6 +1,7 @@
 #include "toolkit/graphics.h"
 
 #include "toolkit/bmpdecode.h"
+#include "toolkit/devicelayer.h"
 #include "toolkit/resources.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void TBitmap::SetSize(int width, int height) {
         pixels_.clear();
         width_ = width;
         height_ = height;
+        if (device_) device_->Resize(width_, height_);
         return;
     }
     std::vector<TPixel> next(std::size_t(width) * std::size_t(height), ColorToPixel(clWhite));
@@ -38,6 +40,7 @@ void TBitmap::SetSize(int width, int height) {
     pixels_.swap(next);
     width_ = width;
     height_ = height;
+    if (device_) device_->Resize(width_, height_);
 }
 
 TColor TBitmap::TransparentColor() const {
@@ -54,6 +57,7 @@ void TBitmap::Assign(const TBitmap& source) {
     Transparent = source.Transparent;
     TransparentMode = source.TransparentMode;
     TransparentColorValue = source.TransparentColorValue;
+    if (device_) device_->Resize(width_, height_);
 }
 
 void TBitmap::LoadFromResourceName(const std::string& name) {
@@ -66,6 +70,25 @@ void TBitmap::SetPixels(int width, int height, std::vector<TPixel> pixels) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    if (device_) device_->Resize(width_, height_);
+}
+
+void TBitmap::SetDeviceScale(int k) {
+    k = std::max(k, 1);
+    if (k == DeviceScale()) return;
+    if (k == 1)
+        device_.reset();
+    else
+        device_ = std::make_unique<TDeviceLayer>(k, width_, height_);
+}
+
+int TBitmap::DeviceScale() const {
+    return device_ ? device_->Scale() : 1;
+}
+
+const TDeviceLayer* TBitmap::Device() const {
+    if (device_) device_->Sync(*this);
+    return device_.get();
 }
 
 } // namespace tk

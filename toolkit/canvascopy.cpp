@@ -1,5 +1,7 @@
 #include "toolkit/graphics.h"
 
+#include "toolkit/devicelayer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -90,6 +92,18 @@ void Blit(TBitmap& target, const TRect& clip, const TRect& dest, const TBitmap& 
         for (int y = r.Top; y < r.Bottom; ++y)
             RowOp(target.ScanLine(y) + r.Left, source.ScanLine(y + dy) + r.Left + dx, r.Width(), op,
                   key);
+        if (TDeviceLayer* layer = target.DeviceLayer()) {
+            if (op != Op::Keyed) {
+                layer->Touch(r);
+            } else {
+                // Only what the picture covers: text under its keyed-out pixels stays sharp.
+                for (int y = r.Top; y < r.Bottom; ++y) {
+                    const TPixel* s = source.ScanLine(y + dy) + dx;
+                    for (int x = r.Left; x < r.Right; ++x)
+                        if ((s[x] & 0x00FFFFFFu) != key) layer->TouchPixel(x, y);
+                }
+            }
+        }
         return;
     }
     std::vector<int> xs(std::size_t(visible.Width()));
@@ -101,9 +115,13 @@ void Blit(TBitmap& target, const TRect& clip, const TRect& dest, const TBitmap& 
         if (sy < 0 || sy >= sh) continue;
         const TPixel* s = source.ScanLine(sy);
         TPixel* d = target.ScanLine(y) + visible.Left;
+        TDeviceLayer* layer = target.DeviceLayer();
         for (std::size_t i = 0; i < xs.size(); ++i) {
             const int sx = xs[i];
-            if (sx >= 0 && sx < sw) ApplyOp(d[i], s[sx], op, key);
+            if (sx < 0 || sx >= sw) continue;
+            ApplyOp(d[i], s[sx], op, key);
+            if (layer && (op != Op::Keyed || (s[sx] & 0x00FFFFFFu) != key))
+                layer->TouchPixel(visible.Left + int(i), y);
         }
     }
 }

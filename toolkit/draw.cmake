@@ -8,6 +8,7 @@ set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/devicelayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvasshapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvascopy.cpp
@@ -25,12 +26,28 @@ set(TESSIVO_DRAW_SOURCES
 set_property(GLOBAL PROPERTY TESSIVO_DRAW_SOURCES ${TESSIVO_DRAW_SOURCES})
 set_property(GLOBAL PROPERTY TESSIVO_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embedresources.cmake)
 
+# The last-resort font (fallbackfont.h): the two faces under fonts/ as byte arrays.
+set(TESSIVO_FONT_DIR ${CMAKE_CURRENT_LIST_DIR}/fonts)
+set(TESSIVO_FONT_CPP ${CMAKE_CURRENT_BINARY_DIR}/fallbackfont_data.cpp)
+add_custom_command(
+  OUTPUT ${TESSIVO_FONT_CPP}
+  COMMAND ${CMAKE_COMMAND} -DREGULAR=${TESSIVO_FONT_DIR}/LiberationSans-Regular.ttf
+          -DBOLD=${TESSIVO_FONT_DIR}/LiberationSans-Bold.ttf -DOUTPUT=${TESSIVO_FONT_CPP}
+          -P ${CMAKE_CURRENT_LIST_DIR}/embedfonts.cmake
+  DEPENDS ${TESSIVO_FONT_DIR}/LiberationSans-Regular.ttf ${TESSIVO_FONT_DIR}/LiberationSans-Bold.ttf
+          ${CMAKE_CURRENT_LIST_DIR}/embedfonts.cmake
+  COMMENT "Embedding the last-resort font"
+  VERBATIM)
+add_library(tessivo_fallbackfont STATIC ${TESSIVO_FONT_CPP})
+target_include_directories(tessivo_fallbackfont PUBLIC ${PROJECT_SOURCE_DIR})
+
 function(tessivo_define_draw_library target)
   get_property(sources GLOBAL PROPERTY TESSIVO_DRAW_SOURCES)
   add_library(${target} STATIC ${sources})
   # Headers are included as "toolkit/graphics.h" from the repository root.
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE PkgConfig::TESSIVO_TTF PkgConfig::TESSIVO_FONTCONFIG ZLIB::ZLIB)
+  target_link_libraries(${target} PRIVATE PkgConfig::TESSIVO_TTF PkgConfig::TESSIVO_FONTCONFIG
+                                          ZLIB::ZLIB tessivo_fallbackfont)
 endfunction()
 
 # g++ -O2 vectorises only loops whose trip count it knows; the AND/OR row loops of the

@@ -140,6 +140,7 @@ enum class TCopyMode : std::uint8_t { Copy, And, Or };
 enum class TTransparentMode : std::uint8_t { Auto, Fixed };
 
 class TBitmap;
+class TDeviceLayer;
 
 // A drawing surface: either a whole bitmap, or a view onto part of one (an origin and a
 // clip rectangle, in the bitmap's pixels), which is how a control draws onto its window's
@@ -259,10 +260,20 @@ class TBitmap {
     // std::invalid_argument. Transparency settings are kept.
     void SetPixels(int width, int height, std::vector<TPixel> pixels);
 
+    // A window's buffer keeps a copy of itself at the display's whole scale k, with text drawn
+    // from the font at k times its size (devicelayer.h). Scale 1, the default, keeps none.
+    void SetDeviceScale(int k);
+    int DeviceScale() const;
+    // The layer, brought up to date; null at scale 1.
+    const TDeviceLayer* Device() const;
+    // For the canvas, which draws into it; null at scale 1.
+    TDeviceLayer* DeviceLayer() { return device_.get(); }
+
   private:
     int width_ = 0, height_ = 0;
     std::vector<TPixel> pixels_;
     std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<TDeviceLayer> device_;
 };
 
 } // namespace tk

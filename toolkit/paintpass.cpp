@@ -172,6 +172,13 @@ void FormPaintAndPresent(TForm& f) {
     auto& fi = WindowingAccess::Form(f);
     if (!f.Visible() || fi.window == 0)
         return;
+    Host& host = CurrentApplication().GetHost();
+    // The display's scale changed (first show, full screen): the buffer's device layer
+    // follows, and all of the form is painted again so its text is drawn at the new scale.
+    if (const int k = host.DeviceScale(); k != fi.buffer.DeviceScale()) {
+        fi.buffer.SetDeviceScale(k);
+        FormQueuePaint(f, BufferRect(fi), nullptr);
+    }
     // A Paint that queues more paints gets them on the next pass, never in a loop here.
     std::vector<PaintRequest> work;
     work.swap(fi.paints);
@@ -179,7 +186,7 @@ void FormPaintAndPresent(TForm& f) {
         FormPaintNow(f, p.rect, p.from);
     if (fi.changed.Empty())
         return;
-    CurrentApplication().GetHost().Present(fi.window, fi.buffer, fi.changed.Rects());
+    host.Present(fi.window, fi.buffer, fi.changed.Rects());
     fi.changed.Clear();
 }
 

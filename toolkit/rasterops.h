@@ -1,6 +1,7 @@
 // Row-level pixel work shared by the canvas units. Internal to the toolkit's drawing half.
 #pragma once
 
+#include "toolkit/devicelayer.h"
 #include "toolkit/graphics.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ inline void FillSpan(TBitmap& b, int y, int x0, int x1, TPixel p) {
     if (x1 <= x0) return;
     TPixel* row = b.ScanLine(y);
     std::fill(row + x0, row + x1, p);
+    if (TDeviceLayer* d = b.DeviceLayer()) d->TouchSpan(y, x0, x1);
 }
 
 // Fills r (target pixels) within clip.
@@ -22,7 +24,9 @@ inline void FillClipped(TBitmap& b, const TRect& clip, const TRect& r, TPixel p)
 }
 
 inline void PlotClipped(TBitmap& b, const TRect& clip, int x, int y, TPixel p) {
-    if (clip.Contains(x, y)) b.ScanLine(y)[x] = p;
+    if (!clip.Contains(x, y)) return;
+    b.ScanLine(y)[x] = p;
+    if (TDeviceLayer* d = b.DeviceLayer()) d->TouchPixel(x, y);
 }
 
 // A colour that draws nothing: clNone.

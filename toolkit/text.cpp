@@ -1,9 +1,13 @@
 #include "toolkit/text.h"
 
+#include "toolkit/fallbackfont.h"
+
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -83,20 +87,49 @@ class FontCache {
         return it->second;
     }
 
-    // Null when there is no usable font.
-    TTF_Font* Face(const TFont& font) {
-        if (!ready_ || font.Height <= 0) return nullptr;
-        const ResolvedFace& rf = Family(font.Name, font.Bold(), font.Italic());
-        if (rf.file.empty()) return nullptr;
-        const int height = std::min(font.Height, 1000);
-        int style = TTF_STYLE_NORMAL;
-        if (rf.syntheticBold) style |= TTF_STYLE_BOLD;
-        if (rf.syntheticItalic) style |= TTF_STYLE_ITALIC;
-        if (font.Style & std::uint8_t(TFontStyle::Underline)) style |= TTF_STYLE_UNDERLINE;
-        auto key = std::make_tuple(rf.file, height, style);
+    // Null when there is no usable font. scale opens the face at that many times the height.
+    TTF_Font* Face(const TFont& font, int scale = 1) {
+        if (!ready_ || font.Height <= 0 || scale < 1) return nullptr;
+        ResolvedFace rf = Family(font.Name, font.Bold(), font.Italic());
+        const int height = std::min(font.Height, 1000) * std::min(scale, 16);
+        int style = font.Style & std::uint8_t(TFontStyle::Underline) ? TTF_STYLE_UNDERLINE : 0;
+        TTF_Font* face = nullptr;
+        if (!rf.file.empty()) {
+            face = Open(rf.file, height, style | Synthetic(rf));
+            if (face) return face;
+        }
+        // No system font for the family (none installed, a broken configuration, a file that
+        // will not open): the built-in one, which has a bold face of its own.
+        rf.syntheticBold = false;
+        rf.syntheticItalic = font.Italic();
+        return Open(font.Bold() ? kBuiltinBold : kBuiltinRegular, height, style | Synthetic(rf));
+    }
+
+  private:
+    static constexpr const char* kBuiltinRegular = "<built-in regular>";
+    static constexpr const char* kBuiltinBold = "<built-in bold>";
+
+    static int Synthetic(const ResolvedFace& rf) {
+        return (rf.syntheticBold ? TTF_STYLE_BOLD : 0) | (rf.syntheticItalic ? TTF_STYLE_ITALIC : 0);
+    }
+
+    TTF_Font* Open(const std::string& file, int height, int style) {
+        auto key = std::make_tuple(file, height, style);
         auto it = faces_.find(key);
         if (it != faces_.end()) return it->second;
-        TTF_Font* face = TTF_OpenFont(rf.file.c_str(), height);
+        TTF_Font* face = nullptr;
+        if (file == kBuiltinRegular || file == kBuiltinBold) {
+            if (!warned_) {
+                warned_ = true;
+                std::fprintf(stderr, "%s: no system font found; text is drawn in the built-in Liberation Sans\n",
+                             program_invocation_short_name);
+            }
+            const auto bytes = FallbackFontFace(file == kBuiltinBold);
+            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size())))
+                face = TTF_OpenFontRW(rw, 1, height);
+        } else {
+            face = TTF_OpenFont(file.c_str(), height);
+        }
         if (face) {
             TTF_SetFontStyle(face, style);
             TTF_SetFontHinting(face, TTF_HINTING_NORMAL);
@@ -107,6 +140,7 @@ class FontCache {
 
   private:
     bool ready_ = false;
+    bool warned_ = false;
     std::map<std::tuple<std::string, bool, bool>, ResolvedFace> families_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> faces_;
 };
@@ -130,35 +164,105 @@ TTextSize MeasureText(const TFont& font, const std::string& text) {
     return {std::max(w, 0), TTF_FontHeight(face)};
 }
 
-TTextImage RenderText(const TFont& font, const std::string& text) {
+namespace {
+
+// Coverage of an SDL_ttf surface copied into out at (ox, oy), adding to what is there.
+void AddCoverage(SDL_Surface* s, TTextImage& out, int ox, int oy) {
+    SDL_Surface* argb = s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return;
+    }
+    const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
+    const int y0 = std::max(0, -oy), y1 = std::min(argb->h, out.Height - oy);
+    const int x0 = std::max(0, -ox), x1 = std::min(argb->w, out.Width - ox);
+    for (int y = y0; y < y1; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   std::size_t(y) * std::size_t(argb->pitch));
+        std::uint8_t* dst =
+            out.Alpha.data() + std::size_t(y + oy) * std::size_t(out.Width) + std::size_t(ox);
+        for (int x = x0; x < x1; ++x)
+            dst[x] = std::uint8_t(std::min(255u, unsigned(dst[x]) + (row[x] >> 24)));
+    }
+    if (locked) SDL_UnlockSurface(argb);
+    if (argb != s) SDL_FreeSurface(argb);
+}
+
+// The code points of UTF-8 text; a malformed byte stands for itself.
+std::vector<std::uint32_t> CodePoints(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = std::uint8_t(text[i]);
+        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        std::uint32_t cp = n == 1 ? b : b & (0x7Fu >> n);
+        int used = 1;
+        for (; used < n && i + std::size_t(used) < text.size(); ++used) {
+            const auto c = std::uint8_t(text[i + std::size_t(used)]);
+            if ((c & 0xC0) != 0x80) break;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        out.push_back(used == n ? cp : b);
+        i += std::size_t(used);
+    }
+    return out;
+}
+
+} // namespace
+
+TTextImage RenderText(const TFont& font, const std::string& text, int scale) {
     TTextImage out;
     TTF_Font* face = Fonts().Face(font);
     if (!face || text.empty()) return out;
     const TTextSize size = MeasureText(font, text);
     if (size.Width <= 0 || size.Height <= 0) return out;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return out;
-    SDL_Surface* argb = s;
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (scale <= 1) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return out;
+        out.Width = size.Width;
+        out.Height = size.Height;
+        out.Ascent = TTF_FontAscent(face);
+        out.Alpha.assign(std::size_t(out.Width) * std::size_t(out.Height), 0);
+        AddCoverage(s, out, 0, 0);
         SDL_FreeSurface(s);
-        if (!argb) return out;
+        return out;
     }
-    out.Width = size.Width;
-    out.Height = size.Height;
+    // At scale k the glyphs come from the face at k times the size, spread over the logical
+    // box k times over, on the logical baseline: the layout is the logical one, only the ink
+    // is finer. The large face's own advances differ from k times the small hinted ones, so
+    // the string is laid out at the large size and then fitted to the box glyph by glyph.
+    TTF_Font* fine = Fonts().Face(font, scale);
+    if (!fine) return out;
+    const int k = std::min(scale, 16);
+    out.Width = size.Width * k;
+    out.Height = size.Height * k;
+    out.Ascent = TTF_FontAscent(face) * k;
     out.Alpha.assign(std::size_t(out.Width) * std::size_t(out.Height), 0);
-    const int w = std::min(out.Width, argb->w), h = std::min(out.Height, argb->h);
-    const bool locked = SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) == 0;
-    for (int y = 0; y < h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                   std::size_t(y) * std::size_t(argb->pitch));
-        std::uint8_t* dst = out.Alpha.data() + std::size_t(y) * std::size_t(out.Width);
-        for (int x = 0; x < w; ++x)
-            dst[x] = std::uint8_t(row[x] >> 24);
+    const int oy = out.Ascent - TTF_FontAscent(fine);
+    struct Glyph {
+        std::uint32_t cp;
+        int pen;
+    };
+    std::vector<Glyph> glyphs;
+    int pen = 0;
+    std::uint32_t previous = 0;
+    for (const std::uint32_t cp : CodePoints(text)) {
+        if (previous) pen += TTF_GetFontKerningSizeGlyphs32(fine, previous, cp);
+        previous = cp;
+        int advance = 0;
+        if (TTF_GlyphMetrics32(fine, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) continue;
+        glyphs.push_back({cp, pen});
+        pen += advance;
     }
-    if (locked) SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    if (pen <= 0) return out;
+    for (const Glyph& g : glyphs) {
+        if (g.cp == ' ') continue;
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(fine, g.cp, SDL_Color{255, 255, 255, 255})) {
+            const int x = int((std::int64_t(g.pen) * out.Width + pen / 2) / pen);
+            AddCoverage(s, out, x, oy);
+            SDL_FreeSurface(s);
+        }
+    }
     return out;
 }
 

@@ -24,7 +24,10 @@ sleep 0.7
 shot full
 check_pixel 5 5 000000 "black around the game"
 check_pixel 1020 764 000000 "black around the game, far corner"
-same_picture 960x720+32+24 "$T/reference.png" "the game scaled 3 times, pixel for pixel"
+# The art enlarged 3 times pixel for pixel, the text drawn at that scale: the headless host's
+# picture at scale 3.
+"$REFERENCE" "$T/reference-3x.png" 3 || fail "no reference picture at scale 3"
+same_picture 960x720+32+24 "$T/reference-3x.png" "the game at scale 3, pixel for pixel"
 [ "$(screen_size)" = "$mode" ] && pass "display mode unchanged in full screen" || fail "display is $(screen_size)"
 
 # The full-screen button, scaled: client (291, 9) times 3 plus the offset.

@@ -105,6 +105,9 @@ class Host {
 
     // The screen in logical pixels.
     virtual TPoint ScreenSize() = 0;
+    // Display pixels per logical pixel. A buffer presented with a device layer at this
+    // scale (TBitmap::SetDeviceScale) is shown from it, so its text is drawn at that scale.
+    virtual int DeviceScale() { return 1; }
     // The emulated full-screen mode: the logical screen becomes width x height, drawn at a
     // whole scale and centred on black, without changing the display's own mode. False when
     // the host cannot.

@@ -1,10 +1,12 @@
 // Renders the stock controls on the headless host, one picture per scene, for people to look
-// at: stdctrls_gallery <output dir>
+// at: stdctrls_gallery <output dir> [scale]. Above scale 1 the pictures are the windows as a
+// display at that scale shows them, named <scene>-<scale>x.png.
 #include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
 #include "toolkit/stdctrls.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -162,6 +164,11 @@ void Shapes(TForm* f, HeadlessHost&, WindowId) {
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : ".";
+    const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
+    if (scale < 1 || scale > 9) {
+        std::fprintf(stderr, "the scale is a whole number from 1 to 9\n");
+        return 2;
+    }
     const Scene scenes[] = {
         {"configure", 221, 191, Dialog},
         {"listbox", 250, 175, LevelList},
@@ -171,6 +178,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Scene& s : scenes) {
         HeadlessHost host;
+        host.SetDeviceScale(scale);
         {
             TApplication app(host);
             TForm* f = app.CreateForm<TForm>();
@@ -181,8 +189,9 @@ int main(int argc, char** argv) {
             s.build(f, host, w);
             f->Show();
             app.ProcessMessages();
-            const std::string path = dir + "/" + s.name + ".png";
-            if (!host.SavePicture(w, path)) {
+            const std::string path = dir + "/" + s.name +
+                                     (scale > 1 ? "-" + std::to_string(scale) + "x" : "") + ".png";
+            if (!host.SaveDevicePicture(w, path)) {
                 std::fprintf(stderr, "could not write %s\n", path.c_str());
                 ++failures;
             }

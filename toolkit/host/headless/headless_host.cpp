@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include "toolkit/devicelayer.h"
 #include "toolkit/pngwrite.h"
 
 #include <algorithm>
@@ -306,6 +307,13 @@ void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TR
     if (pic.Width() != buffer.Width() || pic.Height() != buffer.Height())
         pic.SetSize(buffer.Width(), buffer.Height());
     const TRect whole{0, 0, pic.Width(), pic.Height()};
+    if (scale_ == 1) {
+        win->device.reset();
+    } else if (!win->device || win->device->Width() != pic.Width() * scale_ ||
+               win->device->Height() != pic.Height() * scale_) {
+        win->device = std::make_unique<TBitmap>(pic.Width() * scale_, pic.Height() * scale_);
+        CopyToDevice(pic, whole, scale_, win->device->Pixels(), std::size_t(win->device->Width()));
+    }
     std::vector<TRect> log;
     for (const TRect& r0 : changed) {
         const TRect r = r0.Intersect(whole);
@@ -314,6 +322,8 @@ void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TR
             continue;
         for (int y = r.Top; y < r.Bottom; ++y)
             std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, pic.ScanLine(y) + r.Left);
+        if (win->device)
+            CopyToDevice(buffer, r, scale_, win->device->Pixels(), std::size_t(win->device->Width()));
     }
     win->presents.push_back(std::move(log));
     if (win->presents.size() > kPresentLogLimit)
@@ -333,6 +343,15 @@ TColor HeadlessHost::PixelAt(WindowId w, int x, int y) const {
 }
 
 bool HeadlessHost::SavePicture(WindowId w, const std::string& path) const { return SavePng(Picture(w), path); }
+
+const TBitmap& HeadlessHost::DevicePicture(WindowId w) const {
+    const Window& win = Get(w);
+    return win.device ? *win.device : *win.picture;
+}
+
+bool HeadlessHost::SaveDevicePicture(WindowId w, const std::string& path) const {
+    return SavePng(DevicePicture(w), path);
+}
 
 void HeadlessHost::ClearPresentLog() {
     for (auto& [id, win] : windows_)

@@ -32,6 +32,7 @@ class HeadlessHost : public Host {
         bool visible = false;
         bool stayOnTop = false;
         std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
+        std::unique_ptr<TBitmap> device;  // the same at the host's scale (null at scale 1)
         std::vector<std::vector<TRect>> presents; // changed rectangles of the latest presents
         std::uint64_t presentCount = 0;           // all presents, also those dropped from the log
         std::function<HostHit(int, int)> hitTest;
@@ -105,6 +106,12 @@ class HeadlessHost : public Host {
     void ClearCues() { cues_.clear(); }
 
     void SetScreenSize(int w, int h) { screen_ = {w, h}; }
+    // The display's scale the toolkit is told (1 unless the test sets one); presents at
+    // scale k also keep each window's picture k times its size, as a display would show it.
+    void SetDeviceScale(int k) { scale_ = k < 1 ? 1 : k; }
+    // The last presented picture at the host's scale (the logical one at scale 1).
+    const TBitmap& DevicePicture(WindowId w) const;
+    bool SaveDevicePicture(WindowId w, const std::string& path) const; // PNG
     void SetFullScreenGranted(bool v) { grantFullScreen_ = v; }
     bool InFullScreen() const { return fullScreen_; }
     int FullScreenRequests() const { return fullScreenRequests_; }
@@ -132,6 +139,7 @@ class HeadlessHost : public Host {
                           int hotY) override;
     void SetCursor(CursorId c) override { cursor_ = c; }
     TPoint ScreenSize() override;
+    int DeviceScale() override { return scale_; }
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
     void PlayWave(std::span<const std::uint8_t> wave) override;
@@ -158,6 +166,7 @@ class HeadlessHost : public Host {
     std::map<CursorId, CursorShape> cursors_;
     std::vector<Cue> cues_;
     TPoint screen_;
+    int scale_ = 1;
     TPoint normalScreen_;
     bool grantFullScreen_ = true, fullScreen_ = false;
     int fullScreenRequests_ = 0, fullScreenBpp_ = 0;

@@ -46,4 +46,49 @@ TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32&
     return out;
 }
 
+void WindowPicture::Resize(int width, int height) {
+    logical_.SetSize(0, 0);
+    logical_.SetSize(width, height);
+    std::fill(logical_.Pixels(), logical_.Pixels() + std::size_t(logical_.Width()) * std::size_t(logical_.Height()),
+              TPixel(0));
+    k_ = 1;
+    device_.SetSize(0, 0);
+}
+
+void WindowPicture::Rescale(int k) {
+    k_ = k;
+    if (k == 1 || logical_.Empty()) {
+        device_.SetSize(0, 0);
+        return;
+    }
+    device_.SetSize(logical_.Width() * k, logical_.Height() * k);
+    CopyToDevice(logical_, {0, 0, logical_.Width(), logical_.Height()}, k, device_.Pixels(),
+                 std::size_t(device_.Width()));
+}
+
+TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
+    r = Clip(r, TRect{0, 0, std::min(Width(), buffer.Width()), std::min(Height(), buffer.Height())});
+    if (r.IsEmpty())
+        return {};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::memcpy(logical_.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Left,
+                    std::size_t(r.Width()) * sizeof(TPixel));
+    if (k > 1) {
+        if (k != k_)
+            Rescale(k);
+        CopyToDevice(buffer, r, k, device_.Pixels(), std::size_t(device_.Width()));
+    }
+    return r;
+}
+
+TRect WindowPicture::Show(TRect r, const Surface32& dst, int k) {
+    if (k <= 1)
+        return ScaleCopy(logical_.Pixels(), Width(), Height(), r, dst, std::max(k, 1));
+    if (k != k_)
+        Rescale(k);
+    r = Clip(r, TRect{0, 0, Width(), Height()});
+    return ScaleCopy(device_.Pixels(), device_.Width(), device_.Height(),
+                     {r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}, dst, 1);
+}
+
 } // namespace tk::sdl

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../../graphics.h"
+#include "../../devicelayer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,5 +26,26 @@ struct Surface32 {
 // Copies src's rectangle r (logical, clipped here to the source) to dst at k times its size.
 // Returns the display rectangle written, clipped to dst (empty when nothing was).
 TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32& dst, int k);
+
+// What a window shows, kept so that it can be shown again (a lost surface, a new scale)
+// without asking the toolkit: the logical picture and, above scale 1, the picture at the
+// display's scale, taken from the buffer's device layer where it has one (sharp text).
+class WindowPicture {
+  public:
+    void Resize(int width, int height); // logical; all black
+    int Width() const { return logical_.Width(); }
+    int Height() const { return logical_.Height(); }
+    // Takes rectangle r of buffer (the window's size), presented at scale k; returns r
+    // clipped to the picture.
+    TRect Take(const TBitmap& buffer, TRect r, int k);
+    // Writes the logical rectangle r to dst at scale k, like ScaleCopy.
+    TRect Show(TRect r, const Surface32& dst, int k);
+
+  private:
+    void Rescale(int k); // a new scale: enlarged from the logical picture until text comes
+    TBitmap logical_;
+    TBitmap device_;
+    int k_ = 1;
+};
 
 } // namespace tk::sdl

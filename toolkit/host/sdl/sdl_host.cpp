@@ -68,7 +68,7 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
         return;
     const int k = scale.k;
     const bool fresh = s != w.surface;
-    const TRect whole{0, 0, w.copyW, w.copyH};
+    const TRect whole{0, 0, w.picture.Width(), w.picture.Height()};
     if (fresh)
         rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
     w.surface = s;
@@ -97,7 +97,7 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
     if (SDL_MUSTLOCK(target))
         SDL_LockSurface(target);
     for (const TRect& r : rects) {
-        const TRect d = sdl::ScaleCopy(w.copy.data(), w.copyW, w.copyH, r, dst, k);
+        const TRect d = w.picture.Show(r, dst, k);
         if (!d.IsEmpty())
             out.push_back(SDL_Rect{d.Left, d.Top, d.Width(), d.Height()});
     }
@@ -197,9 +197,7 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     w->id = SDL_GetWindowID(sw);
     w->width = desc.width;
     w->height = desc.height;
-    w->copyW = std::max(0, desc.width);
-    w->copyH = std::max(0, desc.height);
-    w->copy.assign(std::size_t(w->copyW) * std::size_t(w->copyH), 0);
+    w->picture.Resize(std::max(0, desc.width), std::max(0, desc.height));
     // Presentation before any other setting (see the X11 note at the hints).
     h.RepaintAll(*w);
     if (h.fullScreen)
@@ -306,24 +304,15 @@ void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect>
     SdlWindow* w = impl_->Find(id);
     if (!w || buffer.Empty())
         return;
-    if (buffer.Width() != w->copyW || buffer.Height() != w->copyH) {
-        w->copyW = buffer.Width();
-        w->copyH = buffer.Height();
-        w->copy.assign(std::size_t(w->copyW) * std::size_t(w->copyH), 0);
+    if (buffer.Width() != w->picture.Width() || buffer.Height() != w->picture.Height()) {
+        w->picture.Resize(buffer.Width(), buffer.Height());
         w->surface = nullptr; // all of it is new
     }
     std::vector<TRect> rects;
     rects.reserve(changed.size());
-    for (TRect r : changed) {
-        r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, w->copyW),
-             std::min(r.Bottom, w->copyH)};
-        if (r.IsEmpty())
-            continue;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            std::memcpy(w->copy.data() + std::size_t(y) * std::size_t(w->copyW) + std::size_t(r.Left),
-                        buffer.ScanLine(y) + r.Left, std::size_t(r.Width()) * sizeof(TPixel));
-        rects.push_back(r);
-    }
+    for (const TRect& r : changed)
+        if (const TRect taken = w->picture.Take(buffer, r, impl_->scale.k); !taken.IsEmpty())
+            rects.push_back(taken);
     if (!rects.empty() || !w->surface)
         impl_->PresentRects(*w, rects);
 }
@@ -350,6 +339,8 @@ CursorId SdlHost::CreateCursor(const TBitmap& picture, const std::vector<std::ui
 void SdlHost::SetCursor(CursorId c) { impl_->cursors.Select(c); }
 
 TPoint SdlHost::ScreenSize() { return {impl_->scale.logicalW, impl_->scale.logicalH}; }
+
+int SdlHost::DeviceScale() { return impl_->scale.k; }
 
 bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     (void)bpp; // the display keeps its own depth; only the logical screen changes

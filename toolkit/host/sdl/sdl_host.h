@@ -38,6 +38,7 @@ class SdlHost final : public Host {
     void SetCursor(CursorId c) override;
 
     TPoint ScreenSize() override;
+    int DeviceScale() override;
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
 

@@ -4,6 +4,7 @@
 #include "audio.h"
 #include "cursor.h"
 #include "scale.h"
+#include "scaled_copy.h"
 #include "sdl_host.h"
 #include "signals.h"
 
@@ -20,10 +21,8 @@ struct SdlWindow {
     SDL_Window* sdl = nullptr;
     WindowId id = 0;
     int width = 0, height = 0; // logical
-    // The last presented picture, logical: shown again after the surface is lost or the scale
-    // changes, without asking the toolkit.
-    std::vector<TPixel> copy;
-    int copyW = 0, copyH = 0;
+    // The last presented picture: shown again after the surface is lost or the scale changes.
+    sdl::WindowPicture picture;
     SDL_Surface* surface = nullptr; // the one the copy was last drawn into
     SDL_Surface* staging = nullptr; // only for displays that are not 32 bits per pixel
     std::function<HostHit(int, int)> hitTest;
