@@ -12,8 +12,11 @@ struct ProfilePaths {
 
 // Reads one environment variable; nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
+// Whether a path names an existing folder.
+using FolderCheck = std::function<bool(const std::string& path)>;
 
-// A relative or empty XDG_* value is ignored, as XDG asks; without an absolute HOME either,
-// that folder is empty and nothing is saved there.
-ProfilePaths ProfilePathsFrom(const EnvironmentLookup& env);
+// A relative or empty XDG_* value is ignored, as XDG asks (a missing XDG folder is made when
+// something is saved); without an absolute HOME that is an existing folder either, that
+// folder is empty and nothing is saved there: the game never makes a home folder.
+ProfilePaths ProfilePathsFrom(const EnvironmentLookup& env, const FolderCheck& isFolder);
 ProfilePaths ProfilePathsFromEnvironment();

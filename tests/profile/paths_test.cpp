@@ -18,10 +18,12 @@ class PathsTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PathsTest, FoldersFollowXdgAndHome) {
     const Case& c = GetParam();
-    const ProfilePaths p = ProfilePathsFrom([&](const char* name) -> const char* {
-        const auto it = c.env.find(name);
-        return it == c.env.end() ? nullptr : it->second.c_str();
-    });
+    const ProfilePaths p = ProfilePathsFrom(
+        [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        },
+        [](const std::string& path) { return path != "/home/gone"; });
     EXPECT_EQ(p.ConfigDir, c.config) << c.what;
     EXPECT_EQ(p.StateDir, c.state) << c.what;
 }
@@ -52,7 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"home is the root", {{"HOME", "/"}}, "/.config/tessivo", "/.local/state/tessivo"},
         Case{"no home: nothing is saved", {}, "", ""},
         Case{"relative home: nothing is saved", {{"HOME", "home"}}, "", ""},
-        Case{"no home but xdg", {{"XDG_STATE_HOME", "/s"}}, "", "/s/tessivo"}),
+        Case{"no home but xdg", {{"XDG_STATE_HOME", "/s"}}, "", "/s/tessivo"},
+        Case{"a home folder that is not there", {{"HOME", "/home/gone"}}, "", ""},
+        Case{"a missing home, xdg for the state",
+             {{"HOME", "/home/gone"}, {"XDG_STATE_HOME", "/s"}},
+             "",
+             "/s/tessivo"}),
     [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 } // namespace
