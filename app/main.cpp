@@ -1,6 +1,7 @@
 // The program: the start-up sequence on the real display.
 #include "app/startup.h"
 #include "builtin_resources.h"
+#include "profile/paths.h"
 #include "toolkit/host/sdl/sdl_host.h"
 
 #include <cstdio>
@@ -17,5 +18,5 @@ int main() {
         std::fprintf(stderr, "tessivo: %s\n", e.what());
         return 1;
     }
-    return RunTessivo(*host);
+    return RunTessivo(*host, {}, ProfilePathsFromEnvironment());
 }

@@ -2,14 +2,17 @@
 
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
+#include "profile/store.h"
 #include "toolkit/cursorimage.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/host.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/formSplash.h"
+#include "ui/remembered.h"
 
 #include <exception>
 #include <memory>
@@ -52,6 +55,18 @@ void CreateWindows(tk::TApplication& app, const StartupObserver& observe) {
     Tell(observe, StartupStep::AboutFormCreated);
     frmConfig = app.CreateForm<TfrmConfig>();
     Tell(observe, StartupStep::ConfigFormCreated);
+    frmGame->frmHelp = app.CreateForm<TfrmHelp>();
+}
+
+// Once, after the splash: a timer fires only from the event loop, so the help opens right
+// after the main window has appeared, above it, as a dialog does.
+void ShowHelpWhenMainIsUp() {
+    auto* once = new tk::TTimer(frmGame);
+    once->SetInterval(1);
+    once->OnTimer = [once](tk::TObject*) {
+        once->SetEnabled(false);
+        if (frmGame->frmHelp && frmGame->Visible()) frmGame->frmHelp->Show();
+    };
 }
 
 // Every program-wide reference back to nothing, once the application has destroyed the windows.
@@ -64,7 +79,7 @@ void ForgetWindows() {
 
 } // namespace
 
-void Startup(tk::TApplication& app, const StartupObserver& observe) {
+void Startup(tk::TApplication& app, const StartupObserver& observe, TProfileStore* profile) {
     // Owned by the application but not made through CreateForm, so it never is the main form.
     frmSplash = new TfrmSplash(&app);
     {
@@ -82,6 +97,10 @@ void Startup(tk::TApplication& app, const StartupObserver& observe) {
         app.Title = "Tessivo";
         Tell(observe, StartupStep::TitleSet);
         CreateWindows(app, observe);
+        if (profile) {
+            frmGame->Profile = profile;
+            ApplyRemembered(*profile);
+        }
 
         // First tested only now, so the wait never ends before the windows exist. HandleMessage
         // sleeps until the splash timer is due instead of spinning. A quit asked for meanwhile
@@ -91,6 +110,11 @@ void Startup(tk::TApplication& app, const StartupObserver& observe) {
         while (frmSplash->timerSplash->Tag != 1 && !app.Terminated());
     }
     Tell(observe, StartupStep::SplashDestroyed);
+    if (profile) {
+        if (profile->FirstStart()) ShowHelpWhenMainIsUp();
+        // The first start, or a damaged file put aside: the settings in force go to the disk.
+        profile->SaveSettings();
+    }
 }
 
 void RunEventLoop(tk::TApplication& app, const StartupObserver& observe) {
@@ -107,14 +131,17 @@ void Shutdown(const StartupObserver& observe) {
     Tell(observe, StartupStep::MediaFreed);
 }
 
-int RunTessivo(tk::Host& host, const StartupObserver& observe) {
+int RunTessivo(tk::Host& host, const StartupObserver& observe, const ProfilePaths& paths) {
     std::string failure;
+    const bool remember = !paths.ConfigDir.empty() || !paths.StateDir.empty();
+    TProfileStore profile(paths);
+    if (remember) profile.Load();
     {
         tk::TApplication app(host);
         bool started = false;
         try {
             app.Initialize();
-            Startup(app, observe);
+            Startup(app, observe, remember ? &profile : nullptr);
             started = true;
             RunEventLoop(app, observe);
             Shutdown(observe);

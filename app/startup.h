@@ -2,6 +2,8 @@
 // event loop, and what is torn down after it. Takes the host, so tests run it headless.
 #pragma once
 
+#include "profile/paths.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -9,6 +11,7 @@ namespace tk {
 class Host;
 class TApplication;
 } // namespace tk
+class TProfileStore;
 
 // Points of the sequence an observer is told about, in the order they are reached.
 enum class StartupStep : std::uint8_t {
@@ -30,7 +33,10 @@ using StartupObserver = std::function<void(StartupStep)>;
 // Creates the splash, Game, the media bank and the four windows, keeps the splash up for at
 // least 2000 ms on the host clock and destroys it. On any failure the splash is destroyed
 // before the exception leaves; the windows created so far stay with the application.
-void Startup(tk::TApplication& app, const StartupObserver& observe = {});
+// With a profile store (read already) the windows take up the remembered settings and
+// progress, and on the very first start "How to play" opens once the main window shows.
+void Startup(tk::TApplication& app, const StartupObserver& observe = {},
+             TProfileStore* profile = nullptr);
 // Shows the main window and runs the loop until it has closed; the display is back in its
 // normal mode afterwards, however the loop ended.
 void RunEventLoop(tk::TApplication& app, const StartupObserver& observe = {});
@@ -39,4 +45,7 @@ void Shutdown(const StartupObserver& observe = {});
 
 // The whole program on a host: 0 when the main window was closed, 1 when start-up failed
 // (reported through Host::ShowFatalError once every window of the program is gone).
-int RunTessivo(tk::Host& host, const StartupObserver& observe = {});
+// The settings and progress live in `profile`'s folders; with none given nothing is read or
+// written, and the game starts as it always did.
+int RunTessivo(tk::Host& host, const StartupObserver& observe = {},
+               const ProfilePaths& profile = {});

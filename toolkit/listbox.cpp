@@ -10,6 +10,9 @@ namespace {
 constexpr std::uint16_t kPageUp = 33, kPageDown = 34, kEnd = 35, kHome = 36, kUp = 38, kDown = 40;
 // The classic scroll bar's auto-repeat: a pause, then a steady beat.
 constexpr std::uint32_t kRepeatDelayMs = 400, kRepeatRateMs = 50;
+// The tick of a marked item, 7 by 6, with its right edge this far from the row's end.
+constexpr const char* kTick[] = {"......#", ".....##", "#...##.", "##.##..", ".###...", "..#...."};
+constexpr int kTickWidth = 7, kTickHeight = 6, kTickMargin = 3;
 } // namespace
 
 TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
@@ -20,6 +23,7 @@ TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
 
 void TListBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
+    marks_.assign(items_.size(), false);
     itemIndex_ = -1;
     topIndex_ = 0;
     Layout();
@@ -28,6 +32,7 @@ void TListBox::SetItems(std::vector<std::string> items) {
 
 void TListBox::AddItem(const std::string& s) {
     items_.push_back(s);
+    marks_.push_back(false);
     Layout();
     Invalidate();
 }
@@ -38,6 +43,24 @@ void TListBox::SetItemIndex(int i) {
     if (i == itemIndex_) return;
     itemIndex_ = i;
     Invalidate();
+}
+
+bool TListBox::ItemMarked(int index) const {
+    return index >= 0 && index < Count() && marks_[std::size_t(index)];
+}
+
+void TListBox::SetItemMarked(int index, bool marked) {
+    if (index < 0 || index >= Count() || marks_[std::size_t(index)] == marked) return;
+    marks_[std::size_t(index)] = marked;
+    Invalidate();
+}
+
+void TListBox::PaintMark(TCanvas& c, const TRect& row, TColor color) const {
+    const int left = row.Right - kTickMargin - kTickWidth;
+    const int top = row.Top + (row.Height() - kTickHeight) / 2;
+    for (int y = 0; y < kTickHeight; ++y)
+        for (int x = 0; x < kTickWidth; ++x)
+            if (kTick[y][x] == '#') c.SetPixel(left + x, top + y, color);
 }
 
 void TListBox::SetTopIndex(int i) {
@@ -147,6 +170,7 @@ void TListBox::Paint() {
         c.Brush.Style = TBrushStyle::Clear;
         c.Font.Color = selected ? ColorToRGB(clHighlightText) : text;
         c.TextOut(r.Left + 2, r.Top + textTop, items_[std::size_t(i)]);
+        if (marks_[std::size_t(i)]) PaintMark(c, r, c.Font.Color);
     }
     if (Focused()) {
         // With nothing selected the dots sit where the keys would start: the top row.

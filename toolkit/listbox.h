@@ -1,6 +1,7 @@
 // A single-selection list of text items with a sunken border and, when the items do not all
 // fit, a classic vertical scroll bar. Only whole rows are shown. OnClick reports every change
 // of the selection made with the mouse or the keys; setting ItemIndex by code raises nothing.
+// An item can carry a small tick at the right end of its row, drawn in the row's text colour.
 #pragma once
 
 #include "toolkit/controlfont.h"
@@ -25,6 +26,10 @@ class TListBox : public TCustomControl {
     void AddItem(const std::string& s);
     void ClearItems() { SetItems({}); }
     int Count() const { return int(items_.size()); }
+
+    // Replacing the items clears every mark; an index outside the items is ignored.
+    bool ItemMarked(int index) const;
+    void SetItemMarked(int index, bool marked);
 
     // -1 for none. Setting it scrolls the item into view; a value outside the items selects
     // none.
@@ -68,8 +73,10 @@ class TListBox : public TCustomControl {
     void EndPress();
     void RepeatTick();
     void DragSelect(int y);
+    void PaintMark(TCanvas& c, const TRect& row, TColor color) const;
 
     std::vector<std::string> items_;
+    std::vector<bool> marks_; // one per item
     int itemIndex_ = -1;
     int topIndex_ = 0;
     int itemHeight_ = 13;

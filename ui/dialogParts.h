@@ -7,10 +7,15 @@
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace dialog {
+
+// The keys the dialogs answer, as desktop dialogs do: Enter is OK, Escape is Cancel.
+constexpr std::uint16_t vkReturn = 13, vkEscape = 27;
+constexpr std::uint16_t vkPrior = 33, vkNext = 34, vkLeft = 37, vkRight = 39;
 
 inline tk::TFont Arial(int height, bool bold = false) {
     tk::TFont f;

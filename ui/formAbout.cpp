@@ -60,6 +60,9 @@ TfrmAbout::TfrmAbout(tk::TComponent* owner) : tk::TForm(owner) {
 
     OnShow = [this](tk::TObject* s) { FormShow(s); };
     OnHide = [this](tk::TObject* s) { FormHide(s); };
+    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
+        FormKeyDown(s, key, sh);
+    };
 }
 
 TfrmAbout::~TfrmAbout() = default;
@@ -71,6 +74,12 @@ void TfrmAbout::FormShow(tk::TObject*) {
 
 void TfrmAbout::ZeButton1Click(tk::TObject*) {
     Close();
+}
+
+void TfrmAbout::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
+    if (key != dialog::vkReturn && key != dialog::vkEscape) return;
+    key = 0;
+    ZeButton1Click(sender);
 }
 
 void TfrmAbout::FormHide(tk::TObject*) {

@@ -3,6 +3,8 @@
 
 #include "toolkit/forms.h"
 
+#include <cstdint>
+
 namespace tk {
 class TBevel;
 class TImage;
@@ -25,6 +27,7 @@ class TfrmAbout : public tk::TForm {
     void FormShow(tk::TObject* sender);
     void ZeButton1Click(tk::TObject* sender);
     void FormHide(tk::TObject* sender);
+    void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
 };
 
 extern TfrmAbout* frmAbout;

@@ -6,6 +6,7 @@
 #include "toolkit/stdctrls.h"
 #include "ui/dialogParts.h"
 #include "ui/formGame.h"
+#include "ui/remembered.h"
 
 TfrmConfig* frmConfig = nullptr;
 
@@ -83,6 +84,9 @@ TfrmConfig::TfrmConfig(tk::TComponent* owner) : tk::TForm(owner) {
 
     OnShow = [this](tk::TObject* s) { FormShow(s); };
     OnHide = [this](tk::TObject* s) { FormHide(s); };
+    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
+        FormKeyDown(s, key, sh);
+    };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -117,6 +121,17 @@ void TfrmConfig::btnCancelClick(tk::TObject*) {
     Close();
 }
 
+// Space still works the focused box or button; Enter and Escape answer for the dialog.
+void TfrmConfig::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
+    if (key == dialog::vkReturn)
+        btnOKClick(sender);
+    else if (key == dialog::vkEscape)
+        btnCancelClick(sender);
+    else
+        return;
+    key = 0;
+}
+
 void TfrmConfig::FormHide(tk::TObject*) {
     if (Accepted) {
         SoundOn = cbox1->Checked();
@@ -128,5 +143,6 @@ void TfrmConfig::FormHide(tk::TObject*) {
         rbtn1->SetChecked(SavedSet1);
         rbtn2->SetChecked(SavedSet2);
     }
+    RememberSettings();
     frmGame->SetEnabled(true);
 }

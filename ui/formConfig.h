@@ -3,6 +3,8 @@
 
 #include "toolkit/forms.h"
 
+#include <cstdint>
+
 namespace tk {
 class TBevel;
 class TCheckBox;
@@ -36,6 +38,7 @@ class TfrmConfig : public tk::TForm {
     void btnOKClick(tk::TObject* sender);
     void btnCancelClick(tk::TObject* sender);
     void FormHide(tk::TObject* sender);
+    void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
 };
 
 extern TfrmConfig* frmConfig;

@@ -18,6 +18,8 @@ class TZeDigi;
 class TZeGauge;
 class TZeImage;
 class TZeBitmap;
+class TfrmHelp;
+class TProfileStore;
 
 // The screen cursor number the board view shows.
 inline constexpr int crGameCursor = 1;
@@ -50,6 +52,11 @@ class TfrmGame : public tk::TForm {
     std::unique_ptr<tk::TBitmap> BoardBuffer;
     bool FullScreen = false;
     int SavedLeft = 0, SavedTop = 0;
+    // "How to play", made at start-up with the dialogs and shown with F1; not a program-wide
+    // reference of its own.
+    TfrmHelp* frmHelp = nullptr;
+    // The player's settings and progress files; none when nothing is to be remembered.
+    TProfileStore* Profile = nullptr;
 
     // Composes the board into BoardBuffer and copies it onto pboxGame.
     void RedrawBoard();

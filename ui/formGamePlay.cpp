@@ -9,7 +9,9 @@
 #include "toolkit/paintbox.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
+#include "ui/remembered.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr std::uint32_t kPlayInterval = 10;
 // Virtual-key codes the window answers.
 constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17;
 constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
+constexpr std::uint16_t vkF1 = 112, vkF2 = 113;
 constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
                         vkNumpad8 = 104;
 
@@ -147,6 +150,9 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
         }
     }
     if (Game->State == gsPlaying && (key == vkReturn || key == vkShift)) TryStamp();
+    // In every state, as the command buttons: F2 then Enter plays the chosen level again.
+    if (key == vkF1 && frmHelp) frmHelp->Show();
+    if (key == vkF2) frmNew->Show();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {
@@ -178,6 +184,7 @@ void TfrmGame::timer1Timer(tk::TObject*) {
     if (Game->State == gsPlaying) {
         if (Game->OutOfMoves()) Game->State = gsLost;
         if (Game->BoardCleared()) Game->State = gsWon;
+        if (Game->State != gsPlaying) RememberLevelEnd();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/stdctrls.h"
 #include "ui/dialogParts.h"
 #include "ui/formGame.h"
+#include "ui/remembered.h"
 
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     OnDestroy = [this](tk::TObject* s) { FormDestroy(s); };
     OnShow = [this](tk::TObject* s) { FormShow(s); };
     OnHide = [this](tk::TObject* s) { FormHide(s); };
+    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
+        FormKeyDown(s, key, sh);
+    };
 }
 
 TfrmNew::~TfrmNew() = default;
@@ -171,6 +175,17 @@ void TfrmNew::btnCancelClick(tk::TObject*) {
     Close();
 }
 
+// The list keeps the arrows and the paging keys; Enter and Escape reach the dialog.
+void TfrmNew::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
+    if (key == dialog::vkReturn)
+        btnOKClick(sender);
+    else if (key == dialog::vkEscape)
+        btnCancelClick(sender);
+    else
+        return;
+    key = 0;
+}
+
 void TfrmNew::StartLevel() {
     Game->LoadLevel();
     frmGame->gaugeTime->SetMinValue(0);
@@ -194,5 +209,6 @@ void TfrmNew::FormHide(tk::TObject*) {
         // The preview follows at its next paint; this is not a selection change.
         lboxLevel->SetItemIndex(SavedIndex);
     }
+    RememberSettings();
     frmGame->SetEnabled(true);
 }

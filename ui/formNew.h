@@ -3,6 +3,7 @@
 
 #include "toolkit/forms.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tk {
@@ -46,6 +47,7 @@ class TfrmNew : public tk::TForm {
     void btnOKClick(tk::TObject* sender);
     void btnCancelClick(tk::TObject* sender);
     void FormHide(tk::TObject* sender);
+    void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
 };
 
 extern TfrmNew* frmNew;

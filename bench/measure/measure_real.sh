@@ -21,6 +21,8 @@ fi
 game=$1
 source "$root/tests/support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_measure.XXXXXX")
+source "$root/tests/support/profile.sh"
+use_private_profile "$T"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null

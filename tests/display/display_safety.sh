@@ -7,6 +7,8 @@
 [ -z "${IN_XVFB:-}" ] && exec "$4" --screen 1024x768x24 --timeout 280 -- env IN_XVFB=1 bash "$0" "$@"
 GAME=$1 FAILING=$2 PROBE=$3
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_display.XXXXXX")
+source "$(dirname "$0")/../support/profile.sh"
+use_private_profile "$T"
 PID=""
 FAILS=0
 cleanup() {

@@ -5,6 +5,8 @@
 GAME=$1 REFERENCE=$2 XVFB_RUN=$3 RESOURCES=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_e2e.XXXXXX")
+source "$(dirname "${BASH_SOURCE[0]}")/../support/profile.sh"
+use_private_profile "$T"
 GAME_PID=""
 FAILS=0
 START_NS=0

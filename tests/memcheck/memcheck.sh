@@ -7,6 +7,8 @@
 GAME=$1 SUPP=$3
 source "$(dirname "$0")/../support/x11_wait.sh"
 T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_memcheck.XXXXXX")
+source "$(dirname "$0")/../support/profile.sh"
+use_private_profile "$T"
 GAME_PID=""
 FAILS=0
 cleanup() {

@@ -4,6 +4,7 @@
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
 
 #include <cstring>
@@ -115,7 +116,8 @@ std::optional<std::string> InvariantChecker::CheckBoardChange() {
 
 std::optional<std::string> InvariantChecker::CheckWindows() const {
     if (!frmGame || !frmNew || !frmAbout || !frmConfig) return std::nullopt;
-    const bool dialog = frmNew->Visible() || frmAbout->Visible() || frmConfig->Visible();
+    const bool help = frmGame->frmHelp && frmGame->frmHelp->Visible();
+    const bool dialog = frmNew->Visible() || frmAbout->Visible() || frmConfig->Visible() || help;
     if (frmGame->Enabled() == dialog)
         return std::string("main window ") +
                (dialog ? "enabled while a dialog shows" : "disabled with no dialog showing");

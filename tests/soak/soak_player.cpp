@@ -9,6 +9,7 @@
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
 
 #include <array>
@@ -18,10 +19,11 @@ namespace soak {
 namespace {
 
 // The keys the game knows, and a few it must ignore (Tab and Space move the dialogs' focus
-// and press their controls; Escape, letters and keypad 1, 3, 7, 9 do nothing).
-constexpr std::array<std::uint16_t, 28> kKeys = {13, 16,  17,  37,  38,  39,  40,  96, 97, 98,
-                                                 99, 100, 101, 102, 103, 104, 105, 9,  32, 27,
-                                                 65, 78,  90,  112, 18,  8,   46,  255};
+// and press their controls; Enter and Escape answer the dialogs; F1 and F2 open How to play
+// and New Game; letters and keypad 1, 3, 7, 9 do nothing).
+constexpr std::array<std::uint16_t, 29> kKeys = {13, 16,  17,  37,  38,  39,  40,  96,  97, 98,
+                                                 99, 100, 101, 102, 103, 104, 105, 9,   32, 27,
+                                                 65, 78,  90,  112, 113, 18,  8,   46,  255};
 
 bool Shows(const tk::TForm* f) {
     return f && f->Visible() && f->WindowHandle() != 0;
@@ -322,6 +324,8 @@ void RandomPlayer::AnyDialogControl() {
                      {frmConfig->cbox1, frmConfig->lblSound, frmConfig->rbtn1, frmConfig->rbtn2,
                       frmConfig->img1, frmConfig->img2, frmConfig->btnOK, frmConfig->btnCancel});
     if (Shows(frmAbout)) parts.push_back(frmAbout->ZeButton1);
+    if (frmGame && Shows(frmGame->frmHelp))
+        parts.insert(parts.end(), {frmGame->frmHelp->btnPage, frmGame->frmHelp->btnOK});
     if (parts.empty()) return;
     const int how = Pick(10);
     const tk::TControl* c = parts[std::size_t(Pick(int(parts.size())))];

@@ -15,6 +15,7 @@
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ class UiFixture : public ::testing::Test {
         frmNew = app->CreateForm<TfrmNew>();
         frmAbout = app->CreateForm<TfrmAbout>();
         frmConfig = app->CreateForm<TfrmConfig>();
+        frmGame->frmHelp = app->CreateForm<TfrmHelp>();
     }
 
     void ShutDown() {

@@ -347,3 +347,43 @@ TEST_F(ListBoxTest, ArrowButtonLooksPressedWhileHeld) {
 }
 
 } // namespace
+
+namespace {
+
+// The tick of a marked row: at the row's right end, in black on white and in white on navy;
+// the text and the rest of the row are what they are without it.
+TEST_F(ListBoxTest, AMarkedItemCarriesATickInItsRowsColours) {
+    constexpr TColor navy = RGB(0, 0, 128);
+    const TRect row0 = list->ItemRect(0), row1 = list->ItemRect(1);
+    // The tick's right column, top row: 3 pixels in from the row's end, rows centred.
+    const auto tickTop = [](const TRect& r) { return kY + r.Top + (r.Height() - 6) / 2; };
+    const int tipX = kX + row0.Right - 3 - 1;
+    std::vector<TColor> before;
+    for (int x = kX + row0.Left; x < kX + row0.Right - 12; ++x)
+        before.push_back(Pixel(x, kY + row0.Top + 7));
+    EXPECT_EQ(Pixel(tipX, tickTop(row0)), clWhite);
+
+    list->SetItemMarked(0, true);
+    list->SetItemMarked(1, true);
+    list->SetItemIndex(1);
+    EXPECT_TRUE(list->ItemMarked(0));
+    EXPECT_FALSE(list->ItemMarked(2));
+    EXPECT_FALSE(list->ItemMarked(-1));
+    EXPECT_FALSE(list->ItemMarked(99));
+    EXPECT_EQ(Pixel(tipX, tickTop(row0)), clBlack);
+    EXPECT_EQ(Pixel(tipX - 1, tickTop(row0)), clWhite);
+    EXPECT_EQ(Pixel(tipX - 4, tickTop(row0) + 4), clBlack); // the foot of the tick
+    EXPECT_EQ(Pixel(tipX, tickTop(row1)), clWhite);
+    EXPECT_EQ(Pixel(tipX - 1, tickTop(row1)), navy);
+    std::vector<TColor> after;
+    for (int x = kX + row0.Left; x < kX + row0.Right - 12; ++x)
+        after.push_back(Pixel(x, kY + row0.Top + 7));
+    EXPECT_EQ(after, before) << "the entry's text is left as it is";
+
+    list->SetItemMarked(0, false);
+    EXPECT_EQ(Pixel(tipX, tickTop(row0)), clWhite);
+    list->SetItems(LevelNames());
+    EXPECT_FALSE(list->ItemMarked(1)) << "new items come without marks";
+}
+
+} // namespace

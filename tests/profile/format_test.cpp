@@ -1,0 +1,99 @@
+#include "profile/progress.h"
+#include "profile/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(SettingsFormat, RoundTripsEveryChoice) {
+    for (bool sound : {false, true})
+        for (int set : {1, 2})
+            for (const char* level : {"", "Tutorial - Level 2", "Random - 4711"}) {
+                const TSettings s{sound, set, level};
+                const auto back = ParseSettings(FormatSettings(s));
+                ASSERT_TRUE(back) << FormatSettings(s);
+                EXPECT_EQ(*back, s) << FormatSettings(s);
+            }
+}
+
+TEST(SettingsFormat, IsReadableText) {
+    EXPECT_EQ(FormatSettings({true, 2, "Easy - Level 3"}),
+              "# Tessivo settings, written by the game.\n"
+              "sound = on\nstones = 2\nlevel = Easy - Level 3\n");
+}
+
+TEST(SettingsFormat, ToleratesWhatAPersonMightWrite) {
+    const auto s = ParseSettings("# mine\n\n  sound=on  \nstones =2\r"
+                                 "\nfuture-key = 7\n");
+    // The stray carriage return makes that line unreadable: damaged.
+    EXPECT_FALSE(s);
+    const auto t = ParseSettings("# mine\n\n  sound=on  \nstones =2\nfuture-key = 7");
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->SoundOn);
+    EXPECT_EQ(t->StoneSet, 2);
+    EXPECT_EQ(t->Level, "");
+}
+
+TEST(SettingsFormat, DamagedTextIsRefused) {
+    for (const char* text : {"", "# only a comment\n", "sound\n", "sound = yes\n", "stones = 3\n",
+                             "stones = 0\n", "stones = 12\n", "= on\n", "level = a\tb\n",
+                             "sound = on\nstones = \n", "\x7f\x45LF\x02\x01\x01"}) {
+        EXPECT_FALSE(ParseSettings(text)) << "accepted: " << text;
+    }
+    EXPECT_FALSE(ParseSettings(
+        std::string("sound = on\nlevel = x\0y\n", sizeof "sound = on\nlevel = x\0y\n" - 1)));
+}
+
+TEST(ProgressRecord, KeepsTheBestOfEachLevel) {
+    TProgress p;
+    EXPECT_TRUE(p.Record("Easy - Level 1", false, 0, 40));
+    EXPECT_FALSE(p.Won("Easy - Level 1"));
+    EXPECT_FALSE(p.Record("Easy - Level 1", false, 0, 30)) << "a worse loss changes nothing";
+    EXPECT_TRUE(p.Record("Easy - Level 1", true, 1200, 100));
+    EXPECT_TRUE(p.Record("Easy - Level 1", true, 1500, 100));
+    EXPECT_FALSE(p.Record("Easy - Level 1", true, 900, 100)) << "a slower win changes nothing";
+    EXPECT_FALSE(p.Record("Easy - Level 1", false, 0, 80)) << "a later loss keeps the win";
+    const TLevelProgress* e = p.Find("Easy - Level 1");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(*e, (TLevelProgress{true, 1500, 100}));
+    EXPECT_EQ(p.Find("Easy - Level 2"), nullptr);
+}
+
+TEST(ProgressRecord, ANameThatCannotBeStoredIsNotRecorded) {
+    TProgress p;
+    for (const char* name : {"", " lead", "trail ", "two\nlines", "tab\there"})
+        EXPECT_FALSE(p.Record(name, true, 5, 100)) << name;
+    EXPECT_TRUE(p.Levels().empty());
+}
+
+TEST(ProgressRecord, FirstLossAtZeroPercentIsStillAPlayedLevel) {
+    TProgress p;
+    EXPECT_TRUE(p.Record("Hard - Level 5", false, 0, 0));
+    EXPECT_NE(p.Find("Hard - Level 5"), nullptr);
+}
+
+TEST(ProgressFormat, RoundTripsManyLevels) {
+    TProgress p;
+    for (int i = 0; i < 500; ++i)
+        p.Record("Random - " + std::to_string(i), i % 3 == 0, i * 7, i % 101);
+    const std::string text = FormatProgress(p);
+    const auto back = ParseProgress(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, p);
+    EXPECT_NE(text.find("\nwon 0 0 Random - 0\n"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\nlost 0 1 Random - 1\n"), std::string::npos);
+}
+
+TEST(ProgressFormat, DamagedTextIsRefused) {
+    for (const char* text :
+         {"won 1 100\n", "won 1 100 \n", "won x 100 Easy - Level 1\n", "won 1 101 Easy - Level 1\n",
+          "won -1 100 Easy - Level 1\n", "maybe 1 100 Easy - Level 1\n",
+          "lost 5 10 Easy - Level 1\n", "won 1 100 Easy - Level 1\nwon 2 100 Easy - Level 1\n",
+          "won 1234567890 100 A\n", "won 1 100 A\r\n", "won  1 100 A\n"})
+        EXPECT_FALSE(ParseProgress(text)) << "accepted: " << text;
+    EXPECT_TRUE(ParseProgress("# nothing played yet\n"));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "ui/formHelp.h"
+
+#include "controls/ZeBackground.h"
+#include "controls/ZeButton.h"
+#include "toolkit/paintbox.h"
+#include "ui/dialogParts.h"
+#include "ui/formGame.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kClientWidth = 300, kClientHeight = 212; // fits the 320 by 240 full screen
+constexpr int kLine = 13;
+constexpr int kLeft = 8;
+
+struct Writer {
+    tk::TCanvas& c;
+    int y;
+    void Heading(const std::string& s) {
+        c.Font = dialog::Arial(11, true);
+        c.TextOut(kLeft, y, s);
+        y += kLine;
+    }
+    void Line(const std::string& s, int x = kLeft + 6) {
+        c.Font = dialog::Arial(11);
+        c.TextOut(x, y, s);
+        y += kLine;
+    }
+    // A key or mouse action in bold, what it does beside it.
+    void Entry(const std::string& what, const std::string& does) {
+        c.Font = dialog::Arial(11, true);
+        c.TextOut(kLeft + 6, y, what);
+        c.Font = dialog::Arial(11);
+        c.TextOut(kLeft + 140, y, does);
+        y += kLine;
+    }
+};
+
+} // namespace
+
+TfrmHelp::TfrmHelp(tk::TComponent* owner) : tk::TForm(owner) {
+    Name = "frmHelp";
+    dialog::ShapeToolWindow(*this, "How to play", kClientWidth, kClientHeight);
+
+    ZeBackground1 = dialog::MakeBackground(*this);
+
+    pboxPage = new tk::TPaintBox(this);
+    pboxPage->Name = "pboxPage";
+    pboxPage->SetParent(this);
+    pboxPage->SetBounds(0, 0, kClientWidth, kClientHeight - 34);
+    pboxPage->OnPaint = [this](tk::TObject* s) { pboxPagePaint(s); };
+
+    btnPage = dialog::MakeButton(*this, "btnPage", kLeft, kClientHeight - 31, "Keys >");
+    btnPage->OnClick = [this](tk::TObject* s) { btnPageClick(s); };
+    btnOK = dialog::MakeButton(*this, "btnOK", kClientWidth - 83, kClientHeight - 31, "OK");
+    btnOK->OnClick = [this](tk::TObject* s) { btnOKClick(s); };
+
+    for (int piece = 1; piece <= 4; ++piece)
+        pieces_[piece - 1] = dialog::KeyedPicture("PIECE" + std::to_string(piece) + "B", tk::clRed);
+
+    OnShow = [this](tk::TObject* s) { FormShow(s); };
+    OnHide = [this](tk::TObject* s) { FormHide(s); };
+    OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
+        FormKeyDown(s, key, sh);
+    };
+}
+
+TfrmHelp::~TfrmHelp() = default;
+
+void TfrmHelp::SetPage(int page) {
+    if (page == Page) return;
+    Page = page;
+    btnPage->SetCaption(Page == 1 ? "Keys >" : "< Rules");
+    pboxPage->Invalidate();
+}
+
+// As the other dialogs: the main window waits, its timer does not.
+void TfrmHelp::FormShow(tk::TObject*) {
+    frmGame->SetEnabled(false);
+    dialog::CentreOnScreen(*this);
+    SetPage(1);
+}
+
+void TfrmHelp::FormHide(tk::TObject*) {
+    frmGame->SetEnabled(true);
+}
+
+void TfrmHelp::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
+    switch (key) {
+    case dialog::vkReturn:
+    case dialog::vkEscape:
+        Close();
+        break;
+    case dialog::vkLeft:
+    case dialog::vkPrior:
+        SetPage(1);
+        break;
+    case dialog::vkRight:
+    case dialog::vkNext:
+        SetPage(2);
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void TfrmHelp::btnPageClick(tk::TObject*) {
+    SetPage(Page == 1 ? 2 : 1);
+}
+
+void TfrmHelp::btnOKClick(tk::TObject*) {
+    Close();
+}
+
+void TfrmHelp::pboxPagePaint(tk::TObject*) {
+    tk::TCanvas& c = pboxPage->Canvas();
+    c.Brush.Style = tk::TBrushStyle::Clear;
+    if (Page == 1)
+        PaintRules(c);
+    else
+        PaintKeys(c);
+}
+
+void TfrmHelp::PaintRules(tk::TCanvas& c) {
+    Writer w{c, 3};
+    w.Heading("Goal");
+    w.Line("Clear the board of every lettered stone before the");
+    w.Line("time or the stock of pieces runs out.");
+    w.y += 2;
+    w.Heading("Stamping");
+    w.Line("The 2 by 2 cursor stamps the current piece: each stone");
+    w.Line("it covers loses one letter (B becomes A, A vanishes).");
+    w.Line("The corner opposite the gap must hold a stone or a");
+    w.Line("block (X), or the stamp is refused. X never changes.");
+    w.y += 3;
+    // The four pieces as the main window shows the current one, with their numbers.
+    const int top = w.y;
+    for (int piece = 1; piece <= 4; ++piece) {
+        const int x = 30 + (piece - 1) * 66;
+        c.Draw(x, top, *pieces_[piece - 1]);
+        c.Font = dialog::Arial(11, true);
+        c.TextOut(x - 12, top + 5, std::to_string(piece));
+    }
+    w.y = top + 23 + 2;
+    w.Heading("Time and stock");
+    w.Line("Each piece has a stock, shown beside it; the bar and the");
+    w.Line("hourglass show the time left, % how much is cleared.");
+}
+
+void TfrmHelp::PaintKeys(tk::TCanvas& c) {
+    Writer w{c, 5};
+    w.Heading("Mouse");
+    w.Entry("Move on the board", "aims the cursor");
+    w.Entry("Left button", "stamps the piece");
+    w.Entry("Right button", "turns to the next piece");
+    w.y += 4;
+    w.Heading("Keys");
+    w.Entry("Arrows, keypad 2 4 6 8", "move the cursor");
+    w.Entry("Ctrl, keypad 5", "turns to the next piece");
+    w.Entry("Enter, Shift", "stamps the piece");
+    w.Entry("F2", "New Game; Enter there plays");
+    w.Entry("F1", "this help");
+    w.Entry("Enter in a dialog", "OK");
+    w.Entry("Escape in a dialog", "Cancel, or close");
+}

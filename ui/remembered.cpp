@@ -1,0 +1,77 @@
+#include "ui/remembered.h"
+
+#include "media/unitMultimedia.h"
+#include "model/unitGame.h"
+#include "profile/store.h"
+#include "toolkit/stdctrls.h"
+#include "ui/formConfig.h"
+#include "ui/formGame.h"
+#include "ui/formNew.h"
+
+#include <string>
+
+namespace {
+
+TProfileStore* Store() {
+    return frmGame ? frmGame->Profile : nullptr;
+}
+
+// The list entry of the level being played: progress is kept by the entry's text.
+const std::string* PlayedLevelName() {
+    const auto& items = frmNew->lboxLevel->Items();
+    const int index = Game->LevelNo - 1;
+    if (index < 0 || index >= int(items.size())) return nullptr;
+    return &items[std::size_t(index)];
+}
+
+} // namespace
+
+void ApplyRemembered(TProfileStore& store) {
+    const TSettings& s = store.Settings;
+    // Only what differs from a fresh start is done, so a first start is the original.
+    SoundOn = s.SoundOn;
+    frmConfig->cbox1->SetChecked(s.SoundOn);
+    if (s.StoneSet == 2) {
+        LoadStoneSet(2);
+        frmConfig->rbtn2->SetChecked(true);
+    }
+    if (!s.Level.empty()) {
+        const auto& items = frmNew->lboxLevel->Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] == s.Level) {
+                frmNew->lboxLevel->SetItemIndex(int(i));
+                frmNew->DrawPreview();
+                break;
+            }
+    }
+    MarkWonLevels();
+}
+
+void RememberSettings() {
+    TProfileStore* store = Store();
+    if (!store) return;
+    TSettings& s = store->Settings;
+    s.SoundOn = SoundOn;
+    s.StoneSet = frmConfig->rbtn2->Checked() ? 2 : 1;
+    const int index = frmNew->lboxLevel->ItemIndex();
+    s.Level = index >= 0 ? frmNew->lboxLevel->Items()[std::size_t(index)] : std::string();
+    store->SaveSettings();
+}
+
+void RememberLevelEnd() {
+    TProfileStore* store = Store();
+    const std::string* name = PlayedLevelName();
+    if (!store || !name) return;
+    if (store->Progress.Record(*name, Game->State == gsWon, Game->TimeLeft, Game->Percent())) {
+        store->SaveProgress();
+        MarkWonLevels();
+    }
+}
+
+void MarkWonLevels() {
+    TProfileStore* store = Store();
+    if (!store || !frmNew) return;
+    tk::TListBox* list = frmNew->lboxLevel;
+    for (int i = 0; i < list->Count(); ++i)
+        list->SetItemMarked(i, store->Progress.Won(list->Items()[std::size_t(i)]));
+}

@@ -1,0 +1,15 @@
+// What the windows remember between runs, through the profile store frmGame->Profile holds
+// (none in most tests: then nothing is read or written and the game is the original).
+#pragma once
+
+class TProfileStore;
+
+// At start-up, once the windows exist: sound, stone set, the New Game selection and the
+// marks of the won levels, as the store read them.
+void ApplyRemembered(TProfileStore& store);
+// The choices in force (after a dialog has applied or restored them) to the settings file.
+void RememberSettings();
+// The end of a level (won or lost, just decided) to the progress file and the list's marks.
+void RememberLevelEnd();
+// Marks every won level in the New Game list.
+void MarkWonLevels();
