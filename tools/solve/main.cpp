@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/unitLevels.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 

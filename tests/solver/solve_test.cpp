@@ -4,7 +4,7 @@
 
 #include "model/unitGame.h"
 #include "model/unitLevels.h"
-#include "solver.h"
+#include "solver/solver.h"
 
 namespace {
 
