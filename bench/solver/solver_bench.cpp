@@ -49,7 +49,7 @@ BENCHMARK(BM_GenerateLevel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 // slowest hint, by time and by positions, and the slowest generation over 500 seeds.
 int Worst() {
     using Clock = std::chrono::steady_clock;
-    double worstMs = 0;
+    double worstMs = 0, otherMs = 0; // otherMs: the slowest but for the start of level 19
     uint64_t worstNodes = 0;
     int worstLevel = 0;
     size_t worstStep = 0;
@@ -60,6 +60,7 @@ int Worst() {
             const auto t0 = Clock::now();
             const HintAnswer a = AskHint(g);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            if (!(n == 19 && step == 0) && ms > otherMs) otherMs = ms;
             if (ms > worstMs) {
                 worstMs = ms;
                 worstNodes = a.nodes;
@@ -71,6 +72,7 @@ int Worst() {
     }
     std::printf("slowest hint: %.1f ms, %llu positions (level %d after %zu stamps)\n", worstMs,
                 static_cast<unsigned long long>(worstNodes), worstLevel, worstStep);
+    std::printf("slowest hint on any other of these positions: %.1f ms\n", otherMs);
     static const char* const names[] = {"easy", "normal", "hard"};
     for (int d = 0; d < 3; ++d) {
         double worst = 0, total = 0;
