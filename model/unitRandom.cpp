@@ -15,8 +15,12 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-// The program's one; the game object seeds it from the clock when it is created.
-TRandomStream program(0);
+// The program's one, made on first use so no static initialiser can find it unmade; the game
+// object seeds it from the clock when it is created.
+TRandomStream& Program() {
+    static TRandomStream program(0);
+    return program;
+}
 
 } // namespace
 
@@ -56,7 +60,7 @@ int TRandomStream::Random(int n) {
 }
 
 void RandSeed(uint64_t seed) {
-    program = TRandomStream(seed);
+    Program() = TRandomStream(seed);
 }
 
 void Randomize() {
@@ -66,5 +70,5 @@ void Randomize() {
 }
 
 int Random(int n) {
-    return program.Random(n);
+    return Program().Random(n);
 }
