@@ -290,6 +290,7 @@ TEST_F(NewGame, EachRandomEntryShowsAFreshProvenLevelAndOKStartsExactlyIt) {
         EXPECT_EQ(Counts(), CountsOf(shown));
         EXPECT_EQ(PreviewMismatch(&shown), "");
         EXPECT_TRUE(Solve(StartRecord(shown)).solved);
+        if (entry == 22) SaveShot(frmNew, "dialog-new-random-hard.png");
 
         ClickControl(frmNew->btnOK);
         EXPECT_FALSE(frmNew->Visible());
