@@ -35,10 +35,13 @@ void TGameHint::Join() {
 }
 
 void TGameHint::Ask(const TGame& game) {
-    if (busy_) return;
-    Join();
     const TGame position = SettledPosition(game);
-    asked_ = KeyOf(position);
+    const PositionKey key = KeyOf(position);
+    // The same question again waits for the answer already on its way; a question about a new
+    // position replaces it (the old search stops within a thousand positions).
+    if (busy_ && key == asked_) return;
+    Join();
+    asked_ = key;
     cancel_ = false;
     done_ = false;
     busy_ = true;

@@ -17,7 +17,8 @@ class TGameHint : public tk::TComponent {
     // Stops a search still running and waits for its thread.
     ~TGameHint() override;
 
-    // Asks about the game's position (a copy is taken now); ignored while an answer is awaited.
+    // Asks about the game's position (a copy is taken now). While an answer is awaited, the
+    // same position is not asked again, and a changed one replaces the search under way.
     void Ask(const TGame& game);
     // Drops the awaited answer and the mark: a new level has started.
     void Forget();

@@ -128,6 +128,22 @@ TEST_F(Hint, AnAnswerForAPositionThePlayerHasLeftIsDropped) {
     EXPECT_FALSE(frmGame->HintEngine().Mark(*Game));
 }
 
+TEST_F(Hint, AskingAgainAfterAStampReplacesTheSearchUnderWay) {
+    PlayLevel(19);
+    KeyTo(frmGame, kH); // a proof of some seconds
+    Game->SetCursorX(3);
+    Game->SetCursorY(2);
+    KeyTo(frmGame, kEnter);
+    Ticks(10);
+    ASSERT_EQ(Game->State, gsPlaying);
+    frmGame->HintEngine().NodeBound = 50; // the new question: too deep for so small a bound
+    KeyTo(frmGame, kH);
+    TakeCues();
+    AwaitAnswer();
+    EXPECT_TRUE(TakeCues().empty());
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintVerdict::Unknown);
+}
+
 TEST_F(Hint, IgnoredWhenNoLevelPlaysAndAfterTheEnd) {
     KeyTo(frmGame, kH);
     EXPECT_FALSE(frmGame->HintEngine().Busy());
