@@ -115,7 +115,10 @@ void TGame::UseStock(int piece) {
 }
 
 void TGame::LoadLevel() {
-    const LevelRecord& level = Level(LevelNo);
+    LoadLevelRecord(Level(LevelNo));
+}
+
+void TGame::LoadLevelRecord(const LevelRecord& level) {
     for (int c = 1; c <= BoardSize; ++c) {
         for (int r = 1; r <= BoardSize; ++r) {
             Cell& cell = CellAt(c, r);

@@ -35,6 +35,8 @@ inline constexpr uint8_t ShapeElbow[5][2] = {
     {0, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0},
 };
 
+struct LevelRecord;
+
 // The whole state of one game and its rules. Fields are public: the main window, the board
 // compositor and the New Game dialog read them, and write State and LevelNo.
 // Nothing here fails: counters clamp, and callers keep to the stated argument ranges.
@@ -85,6 +87,8 @@ class TGame {
     void UseStock(int piece);
     // Loads level LevelNo (1 to 20) and starts its intro. Cursor and piece carry over.
     void LoadLevel();
+    // The same for a level from elsewhere (a generated one); LevelNo is left as it is.
+    void LoadLevelRecord(const LevelRecord& level);
 
     // The elbow of the current piece under the cursor holds a stone or a block.
     bool CanStamp() const;

@@ -6,8 +6,6 @@
 
 namespace {
 
-uint64_t state[4] = {1, 2, 3, 4};
-
 // splitmix64 spreads one seed word over the four state words. xoshiro must not start all-zero;
 // splitmix's output is a bijection of its counter, so at most one of the four words is zero.
 uint64_t SplitMix(uint64_t& x) {
@@ -17,32 +15,33 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Next() {
-    const uint64_t result = std::rotl(state[1] * 5, 7) * 9;
-    const uint64_t t = state[1] << 17;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = std::rotl(state[3], 45);
-    return result;
+// The program's one, made on first use so no static initialiser can find it unmade; the game
+// object seeds it from the clock when it is created.
+TRandomStream& Program() {
+    static TRandomStream program(0);
+    return program;
 }
 
 } // namespace
 
-void RandSeed(uint64_t seed) {
-    for (uint64_t& word : state)
+TRandomStream::TRandomStream(uint64_t seed) {
+    for (uint64_t& word : state_)
         word = SplitMix(seed);
 }
 
-void Randomize() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    RandSeed(
-        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+uint64_t TRandomStream::Next() {
+    const uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+    const uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = std::rotl(state_[3], 45);
+    return result;
 }
 
-int Random(int n) {
+int TRandomStream::Random(int n) {
     assert(n >= 1);
     if (n <= 1) return 0;
     // Lemire's multiply-and-reject: the 32 high bits of a 64-bit draw scaled by n, redrawing
@@ -58,4 +57,18 @@ int Random(int n) {
         }
     }
     return static_cast<int>(product >> 32);
+}
+
+void RandSeed(uint64_t seed) {
+    Program() = TRandomStream(seed);
+}
+
+void Randomize() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    RandSeed(
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+int Random(int n) {
+    return Program().Random(n);
 }

@@ -20,6 +20,8 @@ class TZeImage;
 class TZeBitmap;
 class TfrmHelp;
 class TProfileStore;
+class TGameHint;
+struct HintAnswer;
 
 // The screen cursor number the board view shows.
 inline constexpr int crGameCursor = 1;
@@ -60,6 +62,10 @@ class TfrmGame : public tk::TForm {
 
     // Composes the board into BoardBuffer and copies it onto pboxGame.
     void RedrawBoard();
+    // The hint (H), made on first use; ForgetHint drops its answer when a level starts.
+    TGameHint& HintEngine();
+    void AskForHint();
+    void ForgetHint();
     bool EnterFullScreen();
     void LeaveFullScreen();
 
@@ -95,6 +101,8 @@ class TfrmGame : public tk::TForm {
     void SelectShape(std::uint8_t piece);
     void NextShape();
     void TryStamp();
+    void ShowHint(const HintAnswer& answer);
+    TGameHint* Hint = nullptr;
     TZeBitmap* Indicator(std::uint8_t piece) const;
 };
 

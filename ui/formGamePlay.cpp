@@ -10,6 +10,7 @@
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formHelp.h"
+#include "ui/formGameHint.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
 
@@ -19,7 +20,7 @@ constexpr std::uint32_t kIntroInterval = 100;
 constexpr std::uint32_t kPlayInterval = 10;
 
 // Virtual-key codes the window answers.
-constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17;
+constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17, vkH = 72;
 constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
 constexpr std::uint16_t vkF1 = 112, vkF2 = 113;
 constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
@@ -44,7 +45,10 @@ bool CursorMovePending() {
 } // namespace
 
 void TfrmGame::RedrawBoard() {
-    if (BoardBuffer) ComposeBoard(*BoardBuffer, pboxGame->Canvas());
+    if (!BoardBuffer) return;
+    ComposeBoard(*BoardBuffer, pboxGame->Canvas());
+    if (const auto mark = Hint ? Hint->Mark(*Game) : std::nullopt)
+        DrawHintMark(pboxGame->Canvas(), *mark);
 }
 
 // The setters record the old position even when the cursor does not move, so a call at the
@@ -119,6 +123,7 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
     if (Steering(Game->State)) {
         if (key == vkControl || key == vkNumpad5) NextShape();
+        if (key == vkH) AskForHint();
         int dx = 0, dy = 0;
         switch (key) {
         case vkLeft:

@@ -84,7 +84,7 @@ TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     lboxLevel->SetFont(dialog::Arial(11));
     lboxLevel->SetItemHeight(14);
     lboxLevel->SetBounds(6, 8, 127, 158); // 11 whole rows inside the border
-    lboxLevel->SetItems(std::vector<std::string>(std::begin(LevelNames), std::end(LevelNames)));
+    lboxLevel->SetItems(TRandomLevels::EntryNames());
     lboxLevel->OnClick = [this](tk::TObject* s) { lboxLevelClick(s); };
 
     btnOK = dialog::MakeButton(*this, "btnOK", 140, 141, "OK");
@@ -121,11 +121,12 @@ void TfrmNew::DrawPreview() {
     tk::TCanvas& c = PreviewBitmap->Canvas();
     c.Rectangle(0, 0, kPreviewSize, kPreviewSize);
 
-    if (index < 0 || index >= LevelCount) {
+    const LevelRecord* shown = RandomLevels.Record(index);
+    if (shown == nullptr) {
         for (tk::TLabel* l : {lblTime, lbl1, lbl2, lbl3, lbl4})
             l->SetCaption("-");
     } else {
-        const LevelRecord& level = Level(index + 1);
+        const LevelRecord& level = *shown;
         for (int col = 1; col <= BoardSize; ++col)
             for (int row = 1; row <= BoardSize; ++row) {
                 const std::uint16_t word = level.GridWord(col, row);
@@ -146,6 +147,7 @@ void TfrmNew::DrawPreview() {
 }
 
 void TfrmNew::lboxLevelClick(tk::TObject*) {
+    RandomLevels.Roll(lboxLevel->ItemIndex());
     DrawPreview();
 }
 
@@ -157,13 +159,20 @@ void TfrmNew::FormShow(tk::TObject*) {
     frmGame->SetEnabled(false);
     dialog::CentreOnScreen(*this);
     SavedIndex = lboxLevel->ItemIndex();
+    SavedRandomLevels = RandomLevels;
     Accepted = false;
 }
 
 void TfrmNew::btnOKClick(tk::TObject*) {
     const int index = lboxLevel->ItemIndex();
-    if (index >= 0) {
+    if (TRandomLevels::IsRandomEntry(index)) {
+        // A generated level has no number in the table.
+        Game->LevelNo = -1;
+        ChosenRecord = *RandomLevels.Record(index);
+        Accepted = true;
+    } else if (index >= 0) {
         Game->LevelNo = index + 1;
+        ChosenRecord.reset();
         Accepted = true;
     } else {
         Game->LevelNo = -1;
@@ -187,7 +196,11 @@ void TfrmNew::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftSta
 }
 
 void TfrmNew::StartLevel() {
-    Game->LoadLevel();
+    if (Game->LevelNo == -1 && ChosenRecord)
+        Game->LoadLevelRecord(*ChosenRecord);
+    else
+        Game->LoadLevel();
+    frmGame->ForgetHint();
     frmGame->gaugeTime->SetMinValue(0);
     frmGame->gaugeTime->SetMaxValue(Game->TimeLeft);
     frmGame->gaugeTime->SetProgress(Game->TimeLeft);
@@ -208,6 +221,7 @@ void TfrmNew::FormHide(tk::TObject*) {
     } else {
         // The preview follows at its next paint; this is not a selection change.
         lboxLevel->SetItemIndex(SavedIndex);
+        RandomLevels = SavedRandomLevels;
     }
     RememberSettings();
     frmGame->SetEnabled(true);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "toolkit/forms.h"
+#include "ui/formNewRandom.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tk {
 class TBevel;
@@ -34,9 +36,14 @@ class TfrmNew : public tk::TForm {
     std::unique_ptr<tk::TBitmap> PreviewBitmap;
     int SavedIndex = -1;
     bool Accepted = false;
+    // The generated levels behind the random entries, and as they were at showing.
+    TRandomLevels RandomLevels, SavedRandomLevels;
+    // Set by OK on a random entry: the level StartLevel loads while LevelNo is -1.
+    std::optional<LevelRecord> ChosenRecord;
 
     void DrawPreview();
-    // Starts level Game->LevelNo in the main window, as OK does when the dialog hides.
+    // Starts level Game->LevelNo (or ChosenRecord) in the main window, as OK does when the
+    // dialog hides.
     void StartLevel();
 
     void FormCreate(tk::TObject* sender);

@@ -2,7 +2,7 @@
 // player can also clear boards: random play alone never does.
 #pragma once
 
-#include "solver.h"
+#include "solver/solver.h"
 
 #include <map>
 #include <vector>

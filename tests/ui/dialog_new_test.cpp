@@ -2,12 +2,15 @@
 // window.
 #include "tests/ui/dialog_fixture.h"
 
+#include "solver/generator.h"
+
+#include <cstring>
 #include <sstream>
 
 namespace uitest {
 namespace {
 
-constexpr std::uint16_t kDown = 40, kEnd = 35;
+constexpr std::uint16_t kDown = 40, kEnd = 35, kUp = 38;
 
 class NewGame : public DialogFixture {
   protected:
@@ -32,8 +35,8 @@ class NewGame : public DialogFixture {
         return {frmNew->lbl1->Caption(), frmNew->lbl2->Caption(), frmNew->lbl3->Caption(),
                 frmNew->lbl4->Caption(), frmNew->lblTime->Caption()};
     }
-    static std::vector<std::string> CountsOf(int n) {
-        const LevelRecord& l = Level(n);
+    static std::vector<std::string> CountsOf(int n) { return CountsOf(Level(n)); }
+    static std::vector<std::string> CountsOf(const LevelRecord& l) {
         return {std::to_string(l.Stock(1)), std::to_string(l.Stock(2)), std::to_string(l.Stock(3)),
                 std::to_string(l.Stock(4)), std::to_string(l.time)};
     }
@@ -56,13 +59,16 @@ TEST_F(NewGame, RightAfterStartUpThePreviewIsEmptyAndEveryCountADash) {
     EXPECT_EQ(PreviewMismatch(nullptr), "");
 }
 
-TEST_F(NewGame, ListHoldsTheTwentyLevelsInOrder) {
+TEST_F(NewGame, ListHoldsTheTwentyLevelsInOrderThenTheThreeRandomOnes) {
     const auto& items = frmNew->lboxLevel->Items();
-    ASSERT_EQ(items.size(), 20u);
+    ASSERT_EQ(items.size(), 23u);
     EXPECT_EQ(items[0], "Tutorial - Level 1");
     EXPECT_EQ(items[6], "Easy - Level 2");
     EXPECT_EQ(items[14], "Normal - Level 5");
     EXPECT_EQ(items[19], "Hard - Level 5");
+    EXPECT_EQ(items[20], "Random - Easy");
+    EXPECT_EQ(items[21], "Random - Normal");
+    EXPECT_EQ(items[22], "Random - Hard");
     EXPECT_EQ(frmNew->lboxLevel->VisibleRows(), 11);
 }
 
@@ -104,7 +110,14 @@ TEST_F(NewGame, ArrowAndEndKeysUpdateThePreviewAtOnce) {
     EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 1);
     EXPECT_EQ(Counts(), CountsOf(2));
     EXPECT_EQ(PreviewMismatch(&Level(2)), "");
-    KeyTo(frmNew, kEnd); // scrolls the list to the last level
+    KeyTo(frmNew, kEnd); // scrolls the list to its last entry, the hard random level
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 22);
+    const LevelRecord* hard = frmNew->RandomLevels.Record(22);
+    EXPECT_EQ(Counts(), CountsOf(*hard));
+    EXPECT_EQ(PreviewMismatch(hard), "");
+    KeyTo(frmNew, kUp);
+    KeyTo(frmNew, kUp);
+    KeyTo(frmNew, kUp);
     EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 19);
     EXPECT_EQ(Counts(), CountsOf(20));
     EXPECT_EQ(PreviewMismatch(&Level(20)), "");
@@ -263,6 +276,69 @@ TEST_F(NewGame, IconsShowOnlyTheirBlackOutlines) {
         EXPECT_GT(black, 20);
         EXPECT_EQ(white, 0) << "white should let the metal show through";
     }
+}
+
+TEST_F(NewGame, EachRandomEntryShowsAFreshProvenLevelAndOKStartsExactlyIt) {
+    for (int entry : {22, 21, 20}) {
+        SCOPED_TRACE("entry " + std::to_string(entry));
+        if (!frmNew->Visible()) OpenNew();
+        KeyTo(frmNew, kEnd);
+        for (int i = 22; i > entry; --i)
+            KeyTo(frmNew, kUp);
+        ASSERT_EQ(frmNew->lboxLevel->ItemIndex(), entry);
+        const LevelRecord shown = *frmNew->RandomLevels.Record(entry);
+        EXPECT_EQ(Counts(), CountsOf(shown));
+        EXPECT_EQ(PreviewMismatch(&shown), "");
+        EXPECT_TRUE(Solve(StartRecord(shown)).solved);
+        if (entry == 22) SaveShot(frmNew, "dialog-new-random-hard.png");
+
+        ClickControl(frmNew->btnOK);
+        EXPECT_FALSE(frmNew->Visible());
+        EXPECT_EQ(Game->LevelNo, -1);
+        EXPECT_EQ(Game->State, gsIntro);
+        EXPECT_EQ(Game->TimeLeft, shown.time);
+        EXPECT_EQ(frmGame->gaugeTime->MaxValue(), shown.time);
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_EQ(Game->GetStock(p), shown.Stock(p));
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                EXPECT_EQ(Game->CellAt(c, r).Value, shown.CellValue(c, r));
+    }
+}
+
+TEST_F(NewGame, SelectingARandomEntryAgainDrawsAnotherLevel) {
+    OpenNew();
+    KeyTo(frmNew, kEnd);
+    const LevelRecord first = *frmNew->RandomLevels.Record(22);
+    KeyTo(frmNew, kUp);
+    KeyTo(frmNew, kDown);
+    const LevelRecord second = *frmNew->RandomLevels.Record(22);
+    EXPECT_NE(std::memcmp(&first, &second, sizeof first), 0);
+    // Repainting the preview is not a selection: the level stays.
+    frmNew->DrawPreview();
+    EXPECT_EQ(std::memcmp(frmNew->RandomLevels.Record(22), &second, sizeof second), 0);
+}
+
+TEST_F(NewGame, CancelKeepsTheRandomLevelThatWasShownAndTheTwentyStayAsTheyAre) {
+    OpenNew();
+    KeyTo(frmNew, kEnd);
+    const LevelRecord started = *frmNew->RandomLevels.Record(22);
+    ClickControl(frmNew->btnOK);
+    // Drawn anew and cancelled: the entry shows the level that was started.
+    OpenNew();
+    KeyTo(frmNew, kUp);
+    KeyTo(frmNew, kDown);
+    ClickControl(frmNew->btnCancel);
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 22);
+    EXPECT_EQ(std::memcmp(frmNew->RandomLevels.Record(22), &started, sizeof started), 0);
+    // A table level after a random one is the table's own.
+    OpenNew();
+    ClickLevelRow(frmNew->lboxLevel->TopIndex());
+    const int entry = frmNew->lboxLevel->ItemIndex();
+    ASSERT_LT(entry, LevelCount);
+    ClickControl(frmNew->btnOK);
+    EXPECT_EQ(Game->LevelNo, entry + 1);
+    EXPECT_EQ(Game->TimeLeft, Level(entry + 1).time);
 }
 
 } // namespace

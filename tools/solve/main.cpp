@@ -1,15 +1,22 @@
 // solve: finds a winning sequence of stamps for built-in levels, or shows there is none.
-//   solve N     level N (1 to 20)
-//   solve all   every level in turn
+//   solve N                                 level N (1 to 20)
+//   solve all                               every level in turn
+//   solve generate SEED easy|normal|hard    the generated level of that seed, and its proof
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "model/unitLevels.h"
-#include "solver.h"
+#include "solver/generator.h"
+#include "solver/solver.h"
 
 namespace {
+
+void PrintStamps(const std::vector<Stamp>& stamps) {
+    for (const Stamp& s : stamps)
+        std::printf("  piece %d at column %d, row %d\n", s.piece, s.column, s.row);
+}
 
 void Report(int n) {
     const SolveResult result = SolveLevel(n);
@@ -21,18 +28,52 @@ void Report(int n) {
     }
     std::printf("Level %d \"%s\": %zu stamps (%llu positions)\n", n, name.c_str(),
                 result.stamps.size(), static_cast<unsigned long long>(result.nodes));
-    for (const Stamp& s : result.stamps)
-        std::printf("  piece %d at column %d, row %d\n", s.piece, s.column, s.row);
+    PrintStamps(result.stamps);
+}
+
+void ReportGenerated(uint64_t seed, Difficulty difficulty) {
+    const GeneratedLevel level = GenerateLevel(seed, difficulty);
+    const LevelRecord& r = level.record;
+    for (int row = 1; row <= BoardSize; ++row) {
+        std::printf("  ");
+        for (int column = 1; column <= BoardSize; ++column)
+            std::printf("%c", " ABCDEFX"[r.CellValue(column, row)]);
+        std::printf("\n");
+    }
+    const Hardness& h = level.hardness;
+    std::printf("stock %d %d %d %d, time %d; %d stamps, slack %d, depth %d, blocks %d, "
+                "%llu failed positions, hardness %d\n",
+                r.Stock(1), r.Stock(2), r.Stock(3), r.Stock(4), r.time, h.stamps, h.slack, h.depth,
+                h.blocks, static_cast<unsigned long long>(h.failed), h.Score());
+    PrintStamps(level.solution);
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n", LevelCount);
+    std::fprintf(stderr,
+                 "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
+                 "       solve generate SEED easy|normal|hard\n",
+                 LevelCount);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "generate") {
+        char* end = nullptr;
+        const unsigned long long seed = std::strtoull(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0') return Usage();
+        const std::string_view name = argv[3];
+        if (name == "easy")
+            ReportGenerated(seed, Difficulty::Easy);
+        else if (name == "normal")
+            ReportGenerated(seed, Difficulty::Normal);
+        else if (name == "hard")
+            ReportGenerated(seed, Difficulty::Hard);
+        else
+            return Usage();
+        return 0;
+    }
     if (argc != 2) return Usage();
     const std::string_view arg = argv[1];
     if (arg == "all") {

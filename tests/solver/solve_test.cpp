@@ -4,12 +4,11 @@
 
 #include "model/unitGame.h"
 #include "model/unitLevels.h"
-#include "solver.h"
+#include "solver/solver.h"
+#include "tests/solver/play_by_rules.h"
 
 namespace {
 
-// Plays the stamps the way the game window does, written out here rather than borrowed from
-// the solver, so a solver that bent the rules would fail.
 bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
     TGame g;
     g.SetCursorX(1);
@@ -17,25 +16,7 @@ bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
     g.SetShape(1);
     g.LevelNo = level;
     g.LoadLevel();
-    while (g.State == gsIntro)
-        g.Animate();
-    for (const Stamp& s : stamps) {
-        if (s.piece < 1 || s.piece > 4 || s.column < 1 || s.column > 7 || s.row < 1 || s.row > 7)
-            return false;
-        g.SetCursorX(s.column);
-        g.SetCursorY(s.row);
-        g.SetShape(static_cast<uint8_t>(s.piece));
-        if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0) return false;
-        for (int dx = 0; dx <= 1; ++dx)
-            for (int dy = 0; dy <= 1; ++dy)
-                if (ShapeMask[g.Shape][2 * dx + dy])
-                    g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
-                              static_cast<uint8_t>(g.CursorY + dy));
-        g.UseStock(s.piece);
-        while (g.State == gsChanging)
-            g.Animate();
-    }
-    return g.BoardCleared();
+    return solvertest::WinsWithinStock(solvertest::Settled(g), stamps);
 }
 
 struct Stone {
@@ -119,4 +100,24 @@ TEST(Solver, WinsWhereAttackingTheFirstStoneFirstCannot) {
     ASSERT_TRUE(r.solved);
     EXPECT_TRUE(Replay(g, r.stamps));
     EXPECT_LE(r.stamps.size(), 4u);
+}
+
+TEST(Solver, BoundOnPositionsGivesAnHonestUnknown) {
+    // "Hard - Level 4" needs hundreds of thousands of positions to prove lost.
+    const SolveResult cut = Solve(StartLevel(19), 1000);
+    EXPECT_FALSE(cut.solved);
+    EXPECT_TRUE(cut.cutShort);
+    EXPECT_FALSE(cut.Lost());
+    EXPECT_LE(cut.nodes, 1200u); // a few skipped children may be counted past the bound
+    // A level that is won within the bound is won, bound or not.
+    const SolveResult won = Solve(StartLevel(2), 1000);
+    EXPECT_TRUE(won.solved);
+    EXPECT_FALSE(won.cutShort);
+}
+
+TEST(Solver, CancelStopsTheSearchAsTheBoundWould) {
+    std::atomic<bool> cancel{true};
+    const SolveResult r = Solve(StartLevel(19), UINT64_MAX, &cancel);
+    EXPECT_TRUE(r.cutShort);
+    EXPECT_FALSE(r.solved);
 }

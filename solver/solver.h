@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "model/unitGame.h"
+
+// The search over stamps: whether a position can still be won, and with which stamps.
 
 // One stamp: the piece and the top-left cell of the 2 by 2 cursor.
 struct Stamp {
@@ -15,8 +18,12 @@ struct Stamp {
 
 struct SolveResult {
     bool solved = false;
+    // The bound on positions ran out first: not solved then proves nothing.
+    bool cutShort = false;
     std::vector<Stamp> stamps; // in the order they are played
     uint64_t nodes = 0;        // search positions visited, over every pass
+
+    bool Lost() const { return !solved && !cutShort; }
 };
 
 // Stamps the way the game window does: cursor and piece set through the setters, refused
@@ -28,8 +35,11 @@ bool PlayStamp(TGame& game, const Stamp& stamp);
 // cleared.
 bool Replay(const TGame& start, const std::vector<Stamp>& stamps);
 
-// Finds a winning sequence from start (a game in gsPlaying) or proves that none exists.
-SolveResult Solve(const TGame& start);
+// Finds a winning sequence from start (a game in gsPlaying) or proves that none exists,
+// visiting at most maxNodes positions. The search touches nothing but its own copies, so it
+// may run on another thread; setting cancel there stops it as if the bound were reached.
+SolveResult Solve(const TGame& start, uint64_t maxNodes = UINT64_MAX,
+                  const std::atomic<bool>* cancel = nullptr);
 
 // Loads level n (1 to 20) into a fresh game, runs its intro and solves it.
 SolveResult SolveLevel(int n);

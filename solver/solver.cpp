@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstddef>
 #include <unordered_set>
@@ -110,12 +111,17 @@ class Search {
     // known: positions already shown to have no relaxed cover; those are lost in any mode.
     // heavyFirst: among stamps lowering as many stones, try those on the higher stones first.
     // budget: positions to visit before giving up, which makes a failure prove nothing.
-    Search(Mode mode, const DeadSet* known, bool heavyFirst = false, uint64_t budget = UINT64_MAX)
-        : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget) {}
+    // cancel: when set from another thread, the search stops as if its budget were spent.
+    Search(Mode mode, const DeadSet* known, bool heavyFirst, uint64_t budget,
+           const std::atomic<bool>* cancel)
+        : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget), cancel_(cancel) {}
 
     bool Run(const TGame& g) {
+        if (nodes % 1024 == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
+            budget_ = nodes;
         if (nodes >= budget_) {
             heuristic = true;
+            cut = true;
             return false;
         }
         ++nodes;
@@ -218,6 +224,30 @@ class Search {
         }
         if (waste6 > 6 * slack) return false;
 
+        // With no slack every stamp lowers its three stones, so one stamp can go on a square at
+        // most as often as its lowest stone allows: a stone needs that much room around it.
+        if (minGain == 3) {
+            int room[BoardSize + 1][BoardSize + 1] = {};
+            for (int x = 1; x < BoardSize; ++x) {
+                for (int y = 1; y < BoardSize; ++y) {
+                    for (int p = 1; p <= 4; ++p) {
+                        if (gain[x][y][p] != 3) continue;
+                        int times = stock[p];
+                        for (int dx = 0; dx <= 1; ++dx)
+                            for (int dy = 0; dy <= 1; ++dy)
+                                if (Covers(p, dx, dy))
+                                    times = std::min<int>(times, g.CellAt(x + dx, y + dy).Value);
+                        for (int dx = 0; dx <= 1; ++dx)
+                            for (int dy = 0; dy <= 1; ++dy)
+                                if (Covers(p, dx, dy)) room[x + dx][y + dy] += times;
+                    }
+                }
+            }
+            for (int c = 1; c <= BoardSize; ++c)
+                for (int r = 1; r <= BoardSize; ++r)
+                    if (stone[c][r] && g.CellAt(c, r).Value > room[c][r]) return false;
+        }
+
         const Key key = MakeKey(g);
         if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
 
@@ -281,6 +311,8 @@ class Search {
     // Set once the canonical search has left a stamp untried that might have mattered; its
     // failure then proves nothing.
     bool heuristic = false;
+    // Set once the budget ran out: a failure then proves nothing in any mode.
+    bool cut = false;
 
     const DeadSet& Dead() const { return dead_; }
 
@@ -296,6 +328,7 @@ class Search {
     const DeadSet* known_;
     bool heavyFirst_;
     uint64_t budget_;
+    const std::atomic<bool>* cancel_;
     DeadSet dead_;
 };
 
@@ -320,30 +353,38 @@ bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
     return game.BoardCleared();
 }
 
-SolveResult Solve(const TGame& start) {
+SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>* cancel) {
     SolveResult result;
+    const auto left = [&] { return maxNodes - std::min(maxNodes, result.nodes); };
     // Heavy stones first wins most levels within a few thousand positions but can wander on
     // others, so it gets a short budget before the plain order has its go.
     for (const bool heavyFirst : {true, false}) {
-        Search canonical(Mode::Canonical, nullptr, heavyFirst, heavyFirst ? 20000 : UINT64_MAX);
-        result.solved = canonical.Run(start);
+        const uint64_t budget = heavyFirst ? std::min<uint64_t>(20000, left()) : left();
+        Search canonical(Mode::Canonical, nullptr, heavyFirst, budget, cancel);
+        const bool solved = canonical.Run(start);
         result.nodes += canonical.nodes;
-        if (result.solved) {
+        if (solved) {
+            result.solved = true;
             result.stamps = std::move(canonical.path);
             return result;
         }
         if (!canonical.heuristic) return result;
     }
-    Search relaxed(Mode::Relaxed, nullptr);
+    Search relaxed(Mode::Relaxed, nullptr, false, left(), cancel);
     const bool coverable = relaxed.Run(start);
     result.nodes += relaxed.nodes;
+    if (relaxed.cut) {
+        result.cutShort = true;
+        return result;
+    }
     if (!coverable) return result;
     // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
     // skipping the positions the relaxed search has shown lost.
-    Search exhaustive(Mode::Exhaustive, &relaxed.Dead());
+    Search exhaustive(Mode::Exhaustive, &relaxed.Dead(), false, left(), cancel);
     result.solved = exhaustive.Run(start);
     result.nodes += exhaustive.nodes;
     if (result.solved) result.stamps = std::move(exhaustive.path);
+    result.cutShort = !result.solved && exhaustive.cut;
     return result;
 }
 

@@ -1,0 +1,168 @@
+#include "solver/generator.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "model/unitRandom.h"
+
+namespace {
+
+// How each difficulty builds its boards.
+struct Recipe {
+    int minStamps, maxStamps; // stamps laid down to build the board
+    int maxValue;             // highest stone allowed
+    int minBlocks, maxBlocks;
+    int minSpare, maxSpare; // pieces given beyond those the board was built with
+    int minRaised;          // stones each stamp must raise: 3 leaves the stock no slack
+    int ticksPerStamp;
+};
+
+constexpr Recipe kRecipes[] = {
+    {6, 9, 2, 0, 0, 3, 5, 2, 100},
+    {12, 16, 4, 1, 3, 1, 2, 2, 60},
+    {20, 26, 6, 2, 5, 0, 0, 3, 30},
+};
+
+// Enough for every level these recipes make, most within a few thousand; a board that needs
+// more is drawn again rather than left to chance.
+constexpr uint64_t kProofBound = 40000;
+constexpr int kAttempts = 64;
+
+int Between(TRandomStream& rng, int low, int high) {
+    return low + rng.Random(high - low + 1);
+}
+
+struct Board {
+    uint8_t value[BoardSize + 1][BoardSize + 1] = {}; // [column][row], 1-based
+    int used[5] = {};
+    std::vector<Stamp> laid; // in the order they were laid down
+};
+
+// Lays stamps down in reverse: each raises the stones under it. Played back in the opposite
+// order every stamp then finds its elbow raised (or a block) and lowers what it raised, so the
+// board can be won with exactly these pieces.
+Board Build(TRandomStream& rng, const Recipe& recipe) {
+    Board b;
+    const int blocks = Between(rng, recipe.minBlocks, recipe.maxBlocks);
+    for (int i = 0; i < blocks; ++i)
+        b.value[Between(rng, 2, BoardSize - 1)][Between(rng, 2, BoardSize - 1)] = ValueBlock;
+    const int stamps = Between(rng, recipe.minStamps, recipe.maxStamps);
+    int laid = 0;
+    for (int tries = 0; laid < stamps && tries < stamps * 40; ++tries) {
+        // The first stamp near the middle, so the figure has room to grow on every side.
+        const int x = laid == 0 ? Between(rng, 3, 5) : Between(rng, 1, BoardSize - 1);
+        const int y = laid == 0 ? Between(rng, 3, 5) : Between(rng, 1, BoardSize - 1);
+        const int p = Between(rng, 1, 4);
+        int raised = 0;
+        int touching = 0;
+        bool fits = true;
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy) {
+                if (!ShapeMask[p][2 * dx + dy]) continue;
+                const uint8_t v = b.value[x + dx][y + dy];
+                if (v == ValueBlock) continue;
+                if (v >= recipe.maxValue) fits = false;
+                if (v != ValueEmpty) ++touching;
+                ++raised;
+            }
+        // Every stamp lowers at least two stones, and after the first each one joins the
+        // stones already there, so the board is one figure rather than scattered crumbs.
+        if (!fits || raised < recipe.minRaised || (laid > 0 && touching == 0)) continue;
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (ShapeMask[p][2 * dx + dy] && b.value[x + dx][y + dy] != ValueBlock)
+                    ++b.value[x + dx][y + dy];
+        ++b.used[p];
+        b.laid.push_back({p, x, y});
+        ++laid;
+    }
+    return b;
+}
+
+LevelRecord ToRecord(const Board& b, const int stock[5]) {
+    LevelRecord record{};
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            record.grid[(r - 1) * BoardSize + (c - 1)] = b.value[c][r];
+    for (int p = 1; p <= 4; ++p)
+        record.stock[p - 1] = static_cast<uint16_t>(stock[p]);
+    return record;
+}
+
+Hardness Measure(const LevelRecord& record, const SolveResult& proof) {
+    Hardness h;
+    h.stamps = static_cast<int>(proof.stamps.size());
+    int sum = 0;
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r) {
+            const int v = record.CellValue(c, r);
+            if (v == ValueBlock) {
+                ++h.blocks;
+            } else {
+                sum += v;
+                h.depth = std::max(h.depth, v);
+            }
+        }
+    int pieces = 0;
+    for (int p = 1; p <= 4; ++p)
+        pieces += record.Stock(p);
+    h.slack = 3 * pieces - sum;
+    // The root and the positions along the winning line are not failures.
+    h.failed = proof.nodes - std::min<uint64_t>(proof.nodes, proof.stamps.size() + 1);
+    return h;
+}
+
+} // namespace
+
+int Hardness::Score() const {
+    // Failed branches count by their order of magnitude: a few hundred already make a board
+    // feel deep, and the figure should not be ruled by one lucky or unlucky search.
+    const int failedBits = std::bit_width(failed);
+    return 3 * stamps + 5 * depth + 2 * blocks + 4 * failedBits - std::min(slack, 30);
+}
+
+int TicksPerStamp(Difficulty difficulty) {
+    return kRecipes[static_cast<int>(difficulty)].ticksPerStamp;
+}
+
+TGame StartRecord(const LevelRecord& record) {
+    TGame game;
+    game.SetCursorX(1);
+    game.SetCursorY(1);
+    game.SetShape(1);
+    game.LoadLevelRecord(record);
+    while (game.State == gsIntro)
+        game.Animate();
+    return game;
+}
+
+GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty) {
+    const Recipe& recipe = kRecipes[static_cast<int>(difficulty)];
+    TRandomStream rng(seed);
+    GeneratedLevel level;
+    for (int attempt = 1;; ++attempt) {
+        const Board board = Build(rng, recipe);
+        int stock[5] = {0, board.used[1], board.used[2], board.used[3], board.used[4]};
+        const int spare = Between(rng, recipe.minSpare, recipe.maxSpare);
+        for (int i = 0; i < spare; ++i)
+            ++stock[Between(rng, 1, 4)];
+        LevelRecord record = ToRecord(board, stock);
+        const TGame start = StartRecord(record);
+        SolveResult proof = Solve(start, kProofBound);
+        if (!proof.solved) {
+            if (attempt < kAttempts) continue;
+            // The board was built from a winning line: played back through the game's rules
+            // it proves the level as well, only without the solver's measure of its depth.
+            proof.stamps.assign(board.laid.rbegin(), board.laid.rend());
+            proof.solved = Replay(start, proof.stamps);
+            if (!proof.solved) continue; // cannot happen: every stamp finds its elbow raised
+        }
+        if (!Replay(start, proof.stamps)) continue;
+        const int ticks = recipe.ticksPerStamp * static_cast<int>(proof.stamps.size());
+        record.time = static_cast<uint16_t>((ticks + 49) / 50 * 50);
+        level.record = record;
+        level.hardness = Measure(record, proof);
+        level.solution = std::move(proof.stamps);
+        return level;
+    }
+}
