@@ -62,7 +62,6 @@ enum TControlStyleFlag : std::uint32_t {
     csOpaque = 1,       // Paint covers the whole rectangle: nothing beneath is repainted first
                         // and nothing is filled for it. Without it, windowed or not, the
                         // parent and the siblings beneath show through.
-    csCaptureMouse = 2, // keeps the mouse from press to release
 };
 using TControlStyle = std::uint32_t;
 

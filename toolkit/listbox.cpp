@@ -14,7 +14,7 @@ constexpr std::uint32_t kRepeatDelayMs = 400, kRepeatRateMs = 50;
 
 TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
     TabStop = true;
-    ControlStyle |= csOpaque | csCaptureMouse;
+    ControlStyle |= csOpaque;
     SetColor(clWindow);
 }
 
