@@ -21,15 +21,15 @@
 
 namespace {
 
-struct Region {
+struct Area {
     int x, y, w, h;
 };
 
 // Mean brightness of each region, or empty when the window cannot be read.
-std::vector<double> Brightness(Display* d, Window win, const std::vector<Region>& regions, std::uint64_t* hash) {
+std::vector<double> Brightness(Display* d, Window win, const std::vector<Area>& regions, std::uint64_t* hash) {
     std::vector<double> out;
     std::uint64_t h = 1469598103934665603ull;
-    for (const Region& r : regions) {
+    for (const Area& r : regions) {
         XImage* img = XGetImage(d, win, r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes, ZPixmap);
         if (!img)
             return {};
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     const Window win = Window(std::strtoul(argv[1], nullptr, 0));
     const long ms = std::atol(argv[2]);
     const std::string mode = argv[3];
-    const Region first{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
-    std::vector<Region> regions{first};
+    const Area first{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+    std::vector<Area> regions{first};
     if (mode == "lit") {
         if (argc < 10)
             return 2;
