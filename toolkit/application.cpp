@@ -107,8 +107,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
             FormMouseEvent(*f, ev);
         break;
     case HostEventType::MouseLeave:
-        if (f)
-            FormPointerLeft(*f);
+        if (f) FormPointerLeft(*f);
         break;
     case HostEventType::KeyDown:
     case HostEventType::KeyUp:
@@ -205,8 +204,7 @@ void TApplication::ProcessMessages() {
     }
     // Our own repeats go straight to the form: they are not news about the keyboard.
     while (ai.keyRepeat.Take(Now(), ev))
-        if (TForm* f = FormOfWindow(ai, ev.window))
-            FormKeyEvent(*f, ev);
+        if (TForm* f = FormOfWindow(ai, ev.window)) FormKeyEvent(*f, ev);
     FollowNativePositions(host_, ai);
     // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
     // a FocusOut left standing means another program has it.

@@ -25,7 +25,8 @@ class KeyRepeater {
     bool Take(std::uint64_t now, HostEvent& ev);
 
   private:
-    // Longer behind than this (the process stopped), the owed repeats are dropped, not sent in one burst.
+    // Longer behind than this (the process stopped), the owed repeats are dropped, not sent in one
+    // burst.
     static constexpr std::uint64_t kMaxLagMs = 1000;
 
     std::optional<HostEvent> held_; // the repeat to send: the press, flagged

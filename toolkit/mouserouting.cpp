@@ -79,8 +79,7 @@ bool FrameMouse(TForm& f, PointerState& p, const HostEvent& ev) {
     const bool left = ev.button == HostButton::Left;
     switch (ev.type) {
     case HostEventType::MouseDown:
-        if (!left || !onBox || Held(p))
-            return false;
+        if (!left || !onBox || Held(p)) return false;
         p.closePressed = p.closeHot = true;
         p.buttons |= hsLeft;
         FollowPointer(p, nullptr);
@@ -145,8 +144,7 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
             return;
         // The first button down gives the mouse to the control under the pointer, as on the
         // original platform, whatever kind of control it is.
-        if (!Held(p))
-            p.capture = under;
+        if (!Held(p)) p.capture = under;
         TControl* target = p.capture;
         p.buttons |= bit;
         if (!target)
@@ -168,8 +166,7 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
     case HostEventType::MouseUp: {
         // A release of a button this form never saw go down (pressed in another window, or
         // before a dialog closed under the pointer) belongs to nobody here.
-        if (!(p.buttons & bit))
-            break;
+        if (!(p.buttons & bit)) break;
         TControl* target = p.capture;
         p.buttons &= std::uint16_t(~bit);
         if (ev.button == HostButton::Left) {

@@ -118,7 +118,7 @@ void FormPaintNow(TForm& f, const TRect& windowRect, TControl* from);
 
 // Input routing of one host event that belongs to a form.
 void FormMouseEvent(TForm& f, const HostEvent& ev);
-void FormPointerGone(TForm& f); // the pointer went to another window, or the form stopped taking input
+void FormPointerGone(TForm& f); // pointer in another window, or the form takes no input now
 void FormPointerLeft(TForm& f); // the host says the pointer left the window (a held mouse stays)
 void FormKeyEvent(TForm& f, const HostEvent& ev);
 HostHit FormHitTest(TForm& f, int x, int y);

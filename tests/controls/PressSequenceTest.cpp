@@ -186,7 +186,8 @@ TEST(PressSequence, APressOnAnotherPictureButtonKeepsTheMouseFromThisOne) {
     h.Up(250, 108);
     EXPECT_EQ(clicksA, 0);
     EXPECT_EQ(clicksB, 0);
-    EXPECT_EQ(b->Look(), TPressLook::Hover) << "the hover follows the pointer again once the button is up";
+    EXPECT_EQ(b->Look(), TPressLook::Hover)
+        << "the hover follows the pointer again once the button is up";
 }
 
 TEST(PressSequence, DisabledButtonTakesNoPressButLooksTheSame) {

@@ -26,13 +26,13 @@ struct Area {
 };
 
 // Mean brightness of each region, or empty when the window cannot be read.
-std::vector<double> Brightness(Display* d, Window win, const std::vector<Area>& regions, std::uint64_t* hash) {
+std::vector<double> Brightness(Display* d, Window win, const std::vector<Area>& regions,
+                               std::uint64_t* hash) {
     std::vector<double> out;
     std::uint64_t h = 1469598103934665603ull;
     for (const Area& r : regions) {
         XImage* img = XGetImage(d, win, r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes, ZPixmap);
-        if (!img)
-            return {};
+        if (!img) return {};
         double sum = 0;
         for (int y = 0; y < r.h; ++y)
             for (int x = 0; x < r.w; ++x) {
@@ -43,12 +43,13 @@ std::vector<double> Brightness(Display* d, Window win, const std::vector<Area>& 
         XDestroyImage(img);
         out.push_back(sum / (r.w * r.h));
     }
-    if (hash)
-        *hash = h;
+    if (hash) *hash = h;
     return out;
 }
 
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 } // namespace
 
@@ -60,11 +61,11 @@ int main(int argc, char** argv) {
     const Window win = Window(std::strtoul(argv[1], nullptr, 0));
     const long ms = std::atol(argv[2]);
     const std::string mode = argv[3];
-    const Area first{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7])};
+    const Area first{std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                     std::atoi(argv[7])};
     std::vector<Area> regions{first};
     if (mode == "lit") {
-        if (argc < 10)
-            return 2;
+        if (argc < 10) return 2;
         const int dy = std::atoi(argv[8]), n = std::atoi(argv[9]);
         for (int i = 1; i < n; ++i)
             regions.push_back({first.x, first.y + i * dy, first.w, first.h});
@@ -86,8 +87,7 @@ int main(int argc, char** argv) {
         const std::vector<double> b = Brightness(d, win, regions, &hash);
         if (!b.empty()) {
             if (mode == "changes") {
-                if (ready && hash != lastHash)
-                    ++count;
+                if (ready && hash != lastHash) ++count;
                 lastHash = hash;
             } else {
                 // Lit: clearly brighter than every other. A picture caught between the two
@@ -96,14 +96,11 @@ int main(int argc, char** argv) {
                 for (std::size_t i = 0; i < b.size(); ++i) {
                     bool brightest = true;
                     for (std::size_t j = 0; j < b.size(); ++j)
-                        if (j != i && b[i] < b[j] + 20)
-                            brightest = false;
-                    if (brightest)
-                        lit = int(i);
+                        if (j != i && b[i] < b[j] + 20) brightest = false;
+                    if (brightest) lit = int(i);
                 }
                 if (lit >= 0) {
-                    if (lastLit >= 0)
-                        count += (lit - lastLit + int(b.size())) % int(b.size());
+                    if (lastLit >= 0) count += (lit - lastLit + int(b.size())) % int(b.size());
                     lastLit = lit;
                 }
             }

@@ -304,9 +304,7 @@ namespace {
 // for two seconds they turn and stamp exactly as keypad 5 and Enter held as long.
 TEST_F(Input, HeldCtrlAndShiftRepeatLikeKeypad5AndEnter) {
     host.SetKeyRepeat({true, 300, 50});
-    const struct {
-        std::uint16_t key, like;
-    } pairs[] = {{17, 101}, {16, 13}};
+    const struct { std::uint16_t key, like; } pairs[] = {{17, 101}, {16, 13}};
     for (const auto& p : pairs) {
         std::vector<int> cues[2];
         TGame after[2];

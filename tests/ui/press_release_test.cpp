@@ -30,7 +30,8 @@ class PressRelease : public DialogFixture {
             if (names.count(c)) continue; // two spots of one control (the list and its bar)
             const std::string n = names[c] = s.name;
             auto down = c->OnMouseDown;
-            c->OnMouseDown = [this, n, down](tk::TObject* o, tk::TMouseButton b, tk::TShiftState sh, int x, int y) {
+            c->OnMouseDown = [this, n, down](tk::TObject* o, tk::TMouseButton b, tk::TShiftState sh,
+                                             int x, int y) {
                 log.push_back(n + " down");
                 if (down) down(o, b, sh, x, y);
             };
@@ -40,7 +41,8 @@ class PressRelease : public DialogFixture {
                 if (move) move(o, sh, x, y);
             };
             auto up = c->OnMouseUp;
-            c->OnMouseUp = [this, n, up](tk::TObject* o, tk::TMouseButton b, tk::TShiftState sh, int x, int y) {
+            c->OnMouseUp = [this, n, up](tk::TObject* o, tk::TMouseButton b, tk::TShiftState sh,
+                                         int x, int y) {
                 log.push_back(n + " up");
                 if (up) up(o, b, sh, x, y);
             };
@@ -53,7 +55,8 @@ class PressRelease : public DialogFixture {
     }
 
     // Hover, press on `from`, move over `to`, release there; `during` runs before the release.
-    void Drag(const tk::TForm* f, const Spot& from, const Spot& to, const std::function<void()>& during = {}) {
+    void Drag(const tk::TForm* f, const Spot& from, const Spot& to,
+              const std::function<void()>& during = {}) {
         MoveClient(f, from.at.X, from.at.Y);
         log.clear();
         const tk::TPoint a = ToWindow(f, from.at.X, from.at.Y), b = ToWindow(f, to.at.X, to.at.Y);
@@ -105,7 +108,8 @@ TEST_F(PressRelease, MainWindow) {
             host.ClearCues();
             Drag(frmGame, from, to, [&] {
                 if (to.control == frmGame->btnNew) {
-                    EXPECT_EQ(frmGame->btnNew->Look(), from.control == to.control ? TPressLook::Pressed : TPressLook::Normal)
+                    EXPECT_EQ(frmGame->btnNew->Look(),
+                              from.control == to.control ? TPressLook::Pressed : TPressLook::Normal)
                         << what << ": no hover for another control's press";
                 }
             });
@@ -113,9 +117,14 @@ TEST_F(PressRelease, MainWindow) {
             const bool fromBoard = from.control == frmGame->pboxGame;
             // The board's release turns or stamps wherever it is; nobody else's reaches it.
             EXPECT_EQ(!TakeCues().empty(), fromBoard) << what;
-            EXPECT_EQ(Game->CursorX != 2 || Game->CursorY != 2, fromBoard) << what << ": the cursor follows the board's press only";
-            EXPECT_EQ(frmNew->Visible(), from.control == frmGame->btnNew && to.control == from.control) << what;
-            EXPECT_EQ(host.MinimizedAll(), from.control == frmGame->btnMini && to.control == from.control) << what;
+            EXPECT_EQ(Game->CursorX != 2 || Game->CursorY != 2, fromBoard)
+                << what << ": the cursor follows the board's press only";
+            EXPECT_EQ(frmNew->Visible(),
+                      from.control == frmGame->btnNew && to.control == from.control)
+                << what;
+            EXPECT_EQ(host.MinimizedAll(),
+                      from.control == frmGame->btnMini && to.control == from.control)
+                << what;
             if (frmNew->Visible()) ClickControl(frmNew->btnCancel);
             if (host.MinimizedAll()) {
                 host.Restore();
@@ -146,7 +155,8 @@ TEST_F(PressRelease, NewGameDialog) {
     Record(spots);
     for (const Spot& from : spots)
         for (const Spot& to : spots) {
-            if (from.control == to.control && from.at != to.at) continue; // the list's two parts: its own test
+            if (from.control == to.control && from.at != to.at)
+                continue; // the list's two parts: its own test
             const std::string what = std::string(from.name) + " released over " + to.name;
             if (!frmNew->Visible()) OpenNew();
             list->SetItemIndex(0);
@@ -158,7 +168,8 @@ TEST_F(PressRelease, NewGameDialog) {
                 }
             });
             ExpectOnlyTheFirstHeard(from, to);
-            const bool closes = from.control == to.control && (from.control == frmNew->btnOK || from.control == frmNew->btnCancel);
+            const bool closes = from.control == to.control && (from.control == frmNew->btnOK ||
+                                                               from.control == frmNew->btnCancel);
             EXPECT_EQ(frmNew->Visible(), !closes) << what;
             if (!closes) {
                 // A drag from a row follows the pointer through the rows; nothing else picks one.
@@ -192,11 +203,14 @@ TEST_F(PressRelease, ConfigureDialog) {
             Drag(frmConfig, from, to);
             ExpectOnlyTheFirstHeard(from, to);
             const bool same = from.control == to.control;
-            const bool closes = same && (from.control == frmConfig->btnOK || from.control == frmConfig->btnCancel);
+            const bool closes =
+                same && (from.control == frmConfig->btnOK || from.control == frmConfig->btnCancel);
             EXPECT_EQ(frmConfig->Visible(), !closes) << what;
             if (closes) continue;
-            const bool toggles = same && (from.control == frmConfig->lblSound || from.control == frmConfig->cbox1);
-            const bool picks = same && (from.control == frmConfig->rbtn2 || from.control == frmConfig->img2);
+            const bool toggles =
+                same && (from.control == frmConfig->lblSound || from.control == frmConfig->cbox1);
+            const bool picks =
+                same && (from.control == frmConfig->rbtn2 || from.control == frmConfig->img2);
             EXPECT_EQ(frmConfig->cbox1->Checked() != sound, toggles) << what;
             EXPECT_EQ(frmConfig->rbtn2->Checked() && !set2, picks) << what;
             ClickControl(frmConfig->btnCancel);

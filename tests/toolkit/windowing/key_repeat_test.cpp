@@ -51,8 +51,7 @@ class KeyRepeat : public AppTest {
     std::vector<std::uint64_t> Times(std::uint16_t key) const {
         std::vector<std::uint64_t> out;
         for (const Down& d : downs)
-            if (d.key == key)
-                out.push_back(d.at);
+            if (d.key == key) out.push_back(d.at);
         return out;
     }
     TForm* form = nullptr;
@@ -75,7 +74,8 @@ TEST_F(KeyRepeat, EveryHeldKeyRepeatsAtTheDesktopsPace) {
         for (std::uint64_t t : Times(key))
             got.push_back(t - start);
         EXPECT_EQ(got, want) << "key " << key;
-        EXPECT_TRUE(SleepsForEver()) << "key " << key << ": nothing left to repeat after the release";
+        EXPECT_TRUE(SleepsForEver())
+            << "key " << key << ": nothing left to repeat after the release";
     }
 }
 

@@ -108,8 +108,8 @@ TEST_F(MouseRouting, ThePressedControlKeepsTheMouseWhateverItsKind) {
             host.Release(win, 86, 6, HostButton::Right);
             host.MoveTo(win, 87, 7);
             app->ProcessMessages();
-            EXPECT_EQ(log, (Log{"A down 5,5", "A leave", "A move 85,5", "A down 85,5", "A up 85,5", "A move 86,6",
-                                "A up 86,6", "B enter", "B move 7,7"}))
+            EXPECT_EQ(log, (Log{"A down 5,5", "A leave", "A move 85,5", "A down 85,5", "A up 85,5",
+                                "A move 86,6", "A up 86,6", "B enter", "B move 7,7"}))
                 << kinds[from] << " released over " << kinds[to];
             delete a;
             delete b;
@@ -174,8 +174,8 @@ TEST_F(MouseRouting, LeavingTheWindowWhileHeldKeepsTheMouse) {
     host.Release(win, -30, 10);
     host.MoveTo(win, 10, 10);
     app->ProcessMessages();
-    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -30,10", "A up -30,10", "A enter",
-                        "A move 10,10"}));
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -30,10", "A up -30,10",
+                        "A enter", "A move 10,10"}));
 }
 
 TEST_F(MouseRouting, CapturedMovesArriveInTheControlsOwnCoordinatesOutsideIt) {

@@ -30,11 +30,9 @@ using XkbDesc = std::unique_ptr<XkbDescRec, XkbFree>;
 
 XkbDesc Controls(Display* d) {
     XkbDesc xkb(XkbAllocKeyboard());
-    if (!xkb)
-        return nullptr;
+    if (!xkb) return nullptr;
     xkb->device_spec = XkbUseCoreKbd;
-    if (XkbGetControls(d, XkbAllControlsMask, xkb.get()) != Success || !xkb->ctrls)
-        return nullptr;
+    if (XkbGetControls(d, XkbAllControlsMask, xkb.get()) != Success || !xkb->ctrls) return nullptr;
     return xkb;
 }
 
@@ -43,15 +41,13 @@ XkbDesc Controls(Display* d) {
 KeyRepeatTiming SdlHost::KeyRepeat() {
     KeyRepeatTiming t; // X's defaults when the server cannot tell
     Display* d = XDisplayOf(*impl_);
-    if (!d)
-        return t;
+    if (!d) return t;
     unsigned delay = 0, interval = 0;
     if (XkbGetAutoRepeatRate(d, XkbUseCoreKbd, &delay, &interval) && delay > 0 && interval > 0) {
         t.delayMs = int(delay);
         t.intervalMs = int(interval);
     }
-    if (XkbDesc xkb = Controls(d))
-        t.enabled = (xkb->ctrls->enabled_ctrls & XkbRepeatKeysMask) != 0;
+    if (XkbDesc xkb = Controls(d)) t.enabled = (xkb->ctrls->enabled_ctrls & XkbRepeatKeysMask) != 0;
     return t;
 }
 
@@ -60,25 +56,29 @@ KeyRepeatTiming SdlHost::KeyRepeat() {
 bool SdlHost::RepeatsKey(std::uint16_t key) {
     KeySym syms[2];
     switch (key) {
-    case 16: syms[0] = XK_Shift_L, syms[1] = XK_Shift_R; break;
-    case 17: syms[0] = XK_Control_L, syms[1] = XK_Control_R; break;
-    case 18: syms[0] = XK_Alt_L, syms[1] = XK_Alt_R; break;
-    default: return true;
+    case 16:
+        syms[0] = XK_Shift_L, syms[1] = XK_Shift_R;
+        break;
+    case 17:
+        syms[0] = XK_Control_L, syms[1] = XK_Control_R;
+        break;
+    case 18:
+        syms[0] = XK_Alt_L, syms[1] = XK_Alt_R;
+        break;
+    default:
+        return true;
     }
     Display* d = XDisplayOf(*impl_);
     XkbDesc xkb = d ? Controls(d) : nullptr;
-    if (!xkb)
-        return false;
+    if (!xkb) return false;
     if (!(xkb->ctrls->enabled_ctrls & XkbRepeatKeysMask))
         return false; // nothing repeats; KeyRepeat says so too
     bool any = false;
     for (KeySym s : syms) {
         const KeyCode kc = XKeysymToKeycode(d, s);
-        if (kc == 0)
-            continue;
+        if (kc == 0) continue;
         any = true;
-        if (!(xkb->ctrls->per_key_repeat[kc / 8] & (1u << (kc % 8))))
-            return false;
+        if (!(xkb->ctrls->per_key_repeat[kc / 8] & (1u << (kc % 8)))) return false;
     }
     return any;
 }
