@@ -89,9 +89,14 @@ stock=$(pixels_hash 30x176+185+25)
 # released there: the board hears nothing.
 drag $((MX + 8)) $((MY + 118)) $((MX + 152)) $((MY + 44))
 xdotool mousemove 1000 740
+kill -0 "$GAME_PID" 2>/dev/null || { fail "the game died"; finish; }
 sync_game
-[ "$(pixels_hash 160x160+12+24)" = "$board" ] && pass "the board ignored a press on the picture" ||
+if [ "$(pixels_hash 160x160+12+24)" = "$board" ]; then
+  pass "the board ignored a press on the picture"
+else
   fail "the board changed under a press that began on the picture"
+  xwininfo -id "$M" | grep -E 'Map State|Absolute' # the window where it was, mapped?
+fi
 [ "$(pixels_hash 30x176+185+25)" = "$stock" ] && pass "no stamp from it" || fail "a stock changed"
 
 # ... and released over NEW: no New Game.
