@@ -6,8 +6,9 @@
 // Which look a pressable control shows; Pressed wins over Hover.
 enum class TPressLook : std::uint8_t { Normal, Hover, Pressed };
 
-// Plain state driven by the toolkit's enter/leave/down/up notices. Neither control takes the
-// mouse capture, so leaving must also drop the press: a release elsewhere never reaches us.
+// Plain state driven by the toolkit's enter/leave/down/up notices. The control that took the
+// press holds the mouse, but leaving still drops the press: coming back shows the hover look,
+// and a release elsewhere raises no click.
 struct TPressState {
     bool Hover = false;
     bool Pressed = false;
@@ -18,8 +19,6 @@ struct TPressState {
         Pressed = false;
     }
     void Down() { Pressed = true; }
-    // The click follows every release that reaches the control, whatever went before: a press
-    // on a neighbouring non-capturing control released here counts as well.
     void Up() { Pressed = false; }
 
     TPressLook Look() const {

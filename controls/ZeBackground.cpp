@@ -36,9 +36,9 @@ int TintIndex(int red) {
 
 TZeBackground::TZeBackground(tk::TComponent* owner)
     : tk::TGraphicControl(owner), tints_(MakeTints(tk::clBtnFace)) {
-    // Default style on purpose: not opaque, and it keeps the mouse from press to release, so
-    // a press on the background released over a button gives that button no click.
-    ControlStyle = tk::csCaptureMouse;
+    // Default style on purpose: not opaque. Like every control it keeps the mouse from press
+    // to release, so a press on the background released over a button gives that button no click.
+    ControlStyle = 0;
     SetBounds(Left(), Top(), 50, 50);
 }
 

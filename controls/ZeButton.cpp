@@ -105,11 +105,14 @@ void TZeButton::MouseDown(tk::TMouseButton b, tk::TShiftState s, int x, int y) {
 
 void TZeButton::MouseUp(tk::TMouseButton b, tk::TShiftState s, int x, int y) {
     // Not the base handling: it raises the toolkit's own click on a left release, and this
-    // control raises its click on every release itself. Only the mouse-up event is kept.
+    // control raises its click on every release over itself. Only the mouse-up event is kept.
+    // The press was ours (it holds the mouse), so a release elsewhere still lands here.
+    const bool over = ClientRect().Contains(x, y);
     if (OnMouseUp) OnMouseUp(this, b, s, x, y);
     press_.Up();
     DrawButton();
     // A copy: the handler may reassign OnClick while it runs.
+    if (!over) return;
     if (tk::TNotifyEvent click = OnClick) click(this);
 }
 

@@ -107,11 +107,11 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
             FormMouseEvent(*f, ev);
         break;
     case HostEventType::MouseLeave:
-        if (f)
-            FormPointerGone(*f);
+        if (f) FormPointerLeft(*f);
         break;
     case HostEventType::KeyDown:
     case HostEventType::KeyUp:
+        ai.keyRepeat.Seen(app.GetHost(), ev, app.Now());
         if (f)
             FormKeyEvent(*f, ev);
         break;
@@ -127,6 +127,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         }
         break;
     case HostEventType::FocusOut:
+        ai.keyRepeat.FocusLost();
         if (f) {
             if (ai.activeForm == f)
                 SetActiveForm(ai, nullptr);
@@ -201,6 +202,9 @@ void TApplication::ProcessMessages() {
         FollowNativePositions(host_, ai);
         Dispatch(*this, ai, ev);
     }
+    // Our own repeats go straight to the form: they are not news about the keyboard.
+    while (ai.keyRepeat.Take(Now(), ev))
+        if (TForm* f = FormOfWindow(ai, ev.window)) FormKeyEvent(*f, ev);
     FollowNativePositions(host_, ai);
     // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
     // a FocusOut left standing means another program has it.
@@ -229,6 +233,10 @@ void TApplication::HandleMessage() {
         const std::uint64_t due = WindowingAccess::Due(*t);
         const std::uint64_t wait = due > now ? due - now : 0;
         const int w = int(std::min<std::uint64_t>(wait, INT_MAX));
+        timeout = timeout < 0 ? w : std::min(timeout, w);
+    }
+    if (const auto due = impl_->keyRepeat.Due()) {
+        const int w = int(std::min<std::uint64_t>(*due > now ? *due - now : 0, INT_MAX));
         timeout = timeout < 0 ? w : std::min(timeout, w);
     }
     HostEvent ev;

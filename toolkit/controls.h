@@ -59,10 +59,9 @@ using TKeyEvent = std::function<void(TObject*, std::uint16_t& key, TShiftState)>
 enum class TAlign : std::uint8_t { None, Top, Bottom, Left, Right, Client };
 
 enum TControlStyleFlag : std::uint32_t {
-    csOpaque = 1,       // Paint covers the whole rectangle: nothing beneath is repainted first
-                        // and nothing is filled for it. Without it, windowed or not, the
-                        // parent and the siblings beneath show through.
-    csCaptureMouse = 2, // keeps the mouse from press to release
+    csOpaque = 1, // Paint covers the whole rectangle: nothing beneath is repainted first
+                  // and nothing is filled for it. Without it, windowed or not, the
+                  // parent and the siblings beneath show through.
 };
 using TControlStyle = std::uint32_t;
 

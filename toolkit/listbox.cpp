@@ -17,7 +17,7 @@ constexpr int kTickWidth = 7, kTickHeight = 6, kTickMargin = 3;
 
 TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
     TabStop = true;
-    ControlStyle |= csOpaque | csCaptureMouse;
+    ControlStyle |= csOpaque;
     SetColor(clWindow);
 }
 

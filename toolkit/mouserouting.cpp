@@ -1,6 +1,6 @@
-// Mouse input of a form: the topmost enabled control under the pointer gets the event,
-// unless a control that takes the capture holds the mouse; enter and leave notices follow
-// the pointer. Tool windows route presses on their close box to the frame.
+// Mouse input of a form: the topmost enabled control under the pointer gets the event; the
+// control that takes a press holds the mouse until every button is up. Enter and leave
+// notices follow the pointer. Tool windows route presses on their close box to the frame.
 #include "toolframe.h"
 #include "windowing_access.h"
 
@@ -41,11 +41,22 @@ TMouseButton ToMouseButton(HostButton b) {
     return TMouseButton::Left;
 }
 
-// While a control holds the capture only it hears enter and leave, as it is the only one
-// that gets the mouse; the others catch up when the buttons are up.
+// A button is held: the mouse belongs to the control that took the press.
+bool Held(const PointerState& p) {
+    return p.buttons != 0;
+}
+
+// Who gets the mouse now: while a button is held, the control that took the press (nobody
+// when it began on no control), else the control under the pointer.
+TControl* Receiver(const PointerState& p, TControl* under) {
+    return Held(p) ? p.capture : under;
+}
+
+// While a button is held only the control that took the press hears enter and leave, as it is
+// the only one that gets the mouse; the others catch up when the buttons are up.
 void FollowPointer(PointerState& p, TControl* under) {
     p.under = under;
-    TControl* want = p.capture ? (under == p.capture ? p.capture : nullptr) : under;
+    TControl* want = Held(p) ? (under == p.capture ? p.capture : nullptr) : under;
     if (want == p.notified)
         return;
     TControl* old = p.notified;
@@ -68,8 +79,7 @@ bool FrameMouse(TForm& f, PointerState& p, const HostEvent& ev) {
     const bool left = ev.button == HostButton::Left;
     switch (ev.type) {
     case HostEventType::MouseDown:
-        if (!left || !onBox || p.buttons != 0 || p.capture)
-            return false;
+        if (!left || !onBox || Held(p)) return false;
         p.closePressed = p.closeHot = true;
         p.buttons |= hsLeft;
         FollowPointer(p, nullptr);
@@ -121,8 +131,8 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
         FollowPointer(p, under);
         if (!FormAlive(&f))
             return;
-        ApplicationUpdateCursor(app, p.capture ? p.capture : under);
-        if (TControl* target = p.capture ? p.capture : under) {
+        ApplicationUpdateCursor(app, Receiver(p, under));
+        if (TControl* target = Receiver(p, under)) {
             const TPoint pt = local(target);
             target->MouseMove(shift, pt.X, pt.Y);
         }
@@ -132,9 +142,10 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
         FollowPointer(p, under);
         if (!FormAlive(&f))
             return;
-        TControl* target = p.capture ? p.capture : under;
-        if (target && p.buttons == 0 && (target->ControlStyle & csCaptureMouse))
-            p.capture = target;
+        // The first button down gives the mouse to the control under the pointer, as on the
+        // original platform, whatever kind of control it is.
+        if (!Held(p)) p.capture = under;
+        TControl* target = p.capture;
         p.buttons |= bit;
         if (!target)
             break;
@@ -153,7 +164,10 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
         break;
     }
     case HostEventType::MouseUp: {
-        TControl* target = p.capture ? p.capture : under;
+        // A release of a button this form never saw go down (pressed in another window, or
+        // before a dialog closed under the pointer) belongs to nobody here.
+        if (!(p.buttons & bit)) break;
+        TControl* target = p.capture;
         p.buttons &= std::uint16_t(~bit);
         if (ev.button == HostButton::Left) {
             // A press that ended elsewhere is no click, now or on a later release.
@@ -167,7 +181,7 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
             if (!FormAlive(&f))
                 return;
         }
-        if (p.buttons == 0 && p.capture) {
+        if (!Held(p)) {
             p.capture = nullptr;
             FollowPointer(p, ControlAt(f, ev.x, ev.y));
             if (!FormAlive(&f))
@@ -177,7 +191,7 @@ void FormMouseEvent(TForm& f, const HostEvent& ev) {
         break;
     }
     case HostEventType::MouseWheel:
-        if (TControl* target = p.capture ? p.capture : under) {
+        if (TControl* target = Receiver(p, under)) {
             const TPoint pt = local(target);
             target->MouseWheel(ev.wheel, shift, pt.X, pt.Y);
         }
@@ -203,10 +217,20 @@ void FormPointerGone(TForm& f) {
     FollowPointer(p, nullptr);
 }
 
+void FormPointerLeft(TForm& f) {
+    auto& p = WindowingAccess::Form(f).pointer;
+    // A held mouse stays with its control outside the window, as the host keeps reporting it
+    // there; only the hover ends.
+    if (Held(p) && !p.closePressed)
+        FollowPointer(p, nullptr);
+    else
+        FormPointerGone(f);
+}
+
 void FormRefreshCursor(TForm& f, const TControl* changed) {
     const auto& p = WindowingAccess::Form(f).pointer;
     // Only the control that gets the mouse decides the cursor, the holder before the one below.
-    const TControl* target = p.capture ? p.capture : p.under;
+    const TControl* target = Receiver(p, p.under);
     if (target && (!changed || Within(changed, target)))
         ApplicationUpdateCursor(CurrentApplication(), target);
 }

@@ -2,9 +2,7 @@
 
 namespace tk {
 
-TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {
-    ControlStyle |= csCaptureMouse;
-}
+TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {}
 
 void TPaintBox::Paint() {
     if (OnPaint) OnPaint(this);

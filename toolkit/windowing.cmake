@@ -11,6 +11,7 @@ add_library(tessivo_toolkit STATIC
   ${CMAKE_CURRENT_LIST_DIR}/paintpass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouserouting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyrouting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyrepeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen.cpp

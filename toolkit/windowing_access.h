@@ -5,6 +5,7 @@
 #include "dirtyregion.h"
 #include "forms.h"
 #include "host/host.h"
+#include "keyrepeat.h"
 
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ struct PaintRequest {
 struct PointerState {
     TControl* under = nullptr;    // topmost enabled control under the pointer (may be the form)
     TControl* notified = nullptr; // the control that last got an enter notice without a leave
-    TControl* capture = nullptr;  // holds the mouse from press to release (csCaptureMouse)
+    TControl* capture = nullptr;  // took the press: holds the mouse until all buttons are up
     TControl* pressed = nullptr;  // got the last left press (its click is pending)
     std::uint16_t buttons = 0;    // hsLeft | hsRight | hsMiddle held, as the form saw them
     bool closePressed = false;    // the press began on the frame's close box
@@ -45,6 +46,7 @@ struct TForm::Impl {
 struct TApplication::Impl {
     std::vector<TForm*> forms;   // every live form, in creation order
     std::vector<TTimer*> timers; // every live timer
+    KeyRepeater keyRepeat;       // repeats the held keys the host does not repeat
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus
     bool appActive = false;
@@ -116,7 +118,8 @@ void FormPaintNow(TForm& f, const TRect& windowRect, TControl* from);
 
 // Input routing of one host event that belongs to a form.
 void FormMouseEvent(TForm& f, const HostEvent& ev);
-void FormPointerGone(TForm& f); // the pointer left the window, or the form stopped taking input
+void FormPointerGone(TForm& f); // pointer in another window, or the form takes no input now
+void FormPointerLeft(TForm& f); // the host says the pointer left the window (a held mouse stays)
 void FormKeyEvent(TForm& f, const HostEvent& ev);
 HostHit FormHitTest(TForm& f, int x, int y);
 // Gives the focus to the first control in tab order when nothing has it.

@@ -118,8 +118,8 @@ const std::vector<Sequence> kSequences = {
       {Act::Up, kIn, L, H, 1},
       {Act::DoubleDown, kIn, L, P, 1},
       {Act::Up, kIn, L, H, 2}}},
-    {"release without a press here still clicks",
-     {{Act::Move, kIn, L, H, 0}, {Act::Up, kIn, L, H, 1}}},
+    {"a release without a press here is nobody's",
+     {{Act::Move, kIn, L, H, 0}, {Act::Up, kIn, L, H, 0}}},
 };
 
 TEST(PressSequence, LooksAndClicksThroughHostEvents) {
@@ -160,8 +160,8 @@ TEST(PressSequence, LooksAndClicksThroughHostEvents) {
     }
 }
 
-TEST(PressSequence, ReleaseAfterPressOnAnotherPictureButtonClicksHere) {
-    // Neither takes the capture, so the release goes to whatever is under the pointer.
+TEST(PressSequence, APressOnAnotherPictureButtonKeepsTheMouseFromThisOne) {
+    // The button pressed holds the mouse: the other neither hovers nor clicks until it is up.
     Harness h;
     auto* a = new TZeImage(&h.Form());
     auto* b = new TZeImage(&h.Form());
@@ -182,10 +182,12 @@ TEST(PressSequence, ReleaseAfterPressOnAnotherPictureButtonClicksHere) {
     EXPECT_EQ(a->Look(), TPressLook::Pressed);
     h.Move(250, 108);
     EXPECT_EQ(a->Look(), TPressLook::Normal);
-    EXPECT_EQ(b->Look(), TPressLook::Hover);
+    EXPECT_EQ(b->Look(), TPressLook::Normal);
     h.Up(250, 108);
     EXPECT_EQ(clicksA, 0);
-    EXPECT_EQ(clicksB, 1);
+    EXPECT_EQ(clicksB, 0);
+    EXPECT_EQ(b->Look(), TPressLook::Hover)
+        << "the hover follows the pointer again once the button is up";
 }
 
 TEST(PressSequence, DisabledButtonTakesNoPressButLooksTheSame) {

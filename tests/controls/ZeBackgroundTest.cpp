@@ -71,11 +71,10 @@ struct BackgroundFixture : ::testing::Test {
     }
 };
 
-TEST_F(BackgroundFixture, DefaultsKeepTheCaptureAndAreNotOpaque) {
+TEST_F(BackgroundFixture, DefaultsAreNotOpaque) {
     EXPECT_EQ(bg->Width(), 50);
     EXPECT_EQ(bg->Height(), 50);
     EXPECT_EQ(bg->ControlStyle & tk::csOpaque, 0u);
-    EXPECT_NE(bg->ControlStyle & tk::csCaptureMouse, 0u);
     EXPECT_TRUE(bg->Picture().Empty());
     EXPECT_EQ(bg->Tints(), MakeTints(tk::clBtnFace));
 }
@@ -182,9 +181,8 @@ TEST_F(BackgroundFixture, PressOnTheBackgroundKeepsTheMouseFromAButton) {
     h.Move(170, 150);
     h.Up(170, 150);
     EXPECT_EQ(clicks, 0);
-    // Without the earlier press the same release clicks.
-    h.Move(171, 150);
-    h.Up(171, 150);
+    // Afterwards a press and release on the button clicks.
+    h.Click(171, 150);
     EXPECT_EQ(clicks, 1);
 }
 

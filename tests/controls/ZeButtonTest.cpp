@@ -115,7 +115,6 @@ TEST_F(ButtonFixture, Defaults) {
     EXPECT_EQ(btn->CRed(), 0);
     EXPECT_EQ(btn->Caption(), "");
     EXPECT_TRUE(btn->ControlStyle & tk::csOpaque);
-    EXPECT_FALSE(btn->ControlStyle & tk::csCaptureMouse);
     EXPECT_EQ(btn->Shades(), ComputeButtonShades(tk::clBtnFace, 0, 0, 0));
 }
 

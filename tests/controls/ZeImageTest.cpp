@@ -14,7 +14,6 @@ TEST(ZeImage, DefaultsAndPictureCopies) {
     EXPECT_TRUE(img->Picture1().Empty());
     EXPECT_EQ(img->Look(), TPressLook::Normal);
     EXPECT_TRUE(img->ControlStyle & tk::csOpaque);
-    EXPECT_FALSE(img->ControlStyle & tk::csCaptureMouse);
 
     auto pic = fixtures::Plate(52, 16, tk::clRed);
     img->SetPicture1(*pic);

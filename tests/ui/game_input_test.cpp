@@ -296,3 +296,43 @@ TEST_F(Input, StampMarksExactlyTheThreeCoveredCellsOfEachPiece) {
 
 } // namespace
 } // namespace uitest
+
+namespace uitest {
+namespace {
+
+// X repeats neither Ctrl nor Shift, but every held key repeats on the original platform: held
+// for two seconds they turn and stamp exactly as keypad 5 and Enter held as long.
+TEST_F(Input, HeldCtrlAndShiftRepeatLikeKeypad5AndEnter) {
+    host.SetKeyRepeat({true, 300, 50});
+    const struct { std::uint16_t key, like; } pairs[] = {{17, 101}, {16, 13}};
+    for (const auto& p : pairs) {
+        std::vector<int> cues[2];
+        TGame after[2];
+        for (int i = 0; i < 2; ++i) {
+            // A fresh program each time, so both keys start from the same moment of the level.
+            ShutDown();
+            StartUp();
+            SoundOn = true;
+            ShowMain();
+            Enter(gsPlaying);
+            const std::uint64_t up = host.NowMs() + 2000;
+            host.HoldKey(Win(frmGame), i == 0 ? p.key : p.like, 2000);
+            while (host.NowMs() < up)
+                app->HandleMessage();
+            Pump();
+            cues[i] = TakeCues();
+            after[i] = *Game;
+        }
+        EXPECT_EQ(cues[0], cues[1]) << p.key << " against " << p.like;
+        EXPECT_EQ(after[0].Shape, after[1].Shape);
+        EXPECT_EQ(std::memcmp(after[0].Board, after[1].Board, sizeof after[0].Board), 0);
+        EXPECT_EQ(after[0].Stock[1], after[1].Stock[1]);
+        EXPECT_GE(cues[0].size(), 10u) << "the press and its repeats, not the press alone";
+        if (p.key == 17) { // the press at 0, then 300, 350, ... 1950
+            EXPECT_EQ(cues[0], std::vector<int>(35, int(cueRotate)));
+        }
+    }
+}
+
+} // namespace
+} // namespace uitest

@@ -55,6 +55,12 @@ struct HostEvent {
 
 enum class HostHit : std::uint8_t { Client, Caption };
 
+// The desktop's key repeat: the first repeat delayMs after the press, then one every intervalMs.
+struct KeyRepeatTiming {
+    bool enabled = true;
+    int delayMs = 660, intervalMs = 40; // X's own defaults (25 per second)
+};
+
 struct WindowDesc {
     std::string title;
     int width = 0, height = 0; // outer size in logical pixels (a borderless window: the client)
@@ -117,6 +123,14 @@ class Host {
     // Starts a RIFF WAVE clip and returns at once; a clip still sounding stops. Silent when
     // there is no device or the clip cannot start.
     virtual void PlayWave(std::span<const std::uint8_t> wave) = 0;
+
+    // Keys the host does not repeat itself (X never repeats Shift, Ctrl or Alt) are repeated
+    // above it, at the desktop's pace, as every held key repeats on the original platform.
+    virtual KeyRepeatTiming KeyRepeat() { return {}; }
+    virtual bool RepeatsKey(std::uint16_t key) {
+        (void)key;
+        return true;
+    }
 
     // A fatal error: a message box when a display is there; stderr always.
     virtual void ShowFatalError(const std::string& message) = 0;

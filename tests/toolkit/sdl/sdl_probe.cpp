@@ -3,8 +3,8 @@
 //
 // Commands: create TITLE W H X Y | show ID 0|1 | move ID X Y | resize ID W H | pos ID |
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
-// ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | screen | full W H |
-// leave | play FILE | fatal TEXT | destroy ID | quit
+// ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen | full W
+// H | leave | play FILE | fatal TEXT | destroy ID | quit
 #include "sdl_host.h"
 
 #include <fcntl.h>
@@ -190,6 +190,13 @@ struct Probe {
             CursorId c = 0;
             in >> c;
             host.SetCursor(c);
+        } else if (cmd == "keyrepeat") {
+            const KeyRepeatTiming t = host.KeyRepeat();
+            std::printf("keyrepeat enabled=%d delay=%d interval=%d shift=%d ctrl=%d alt=%d "
+                        "enter=%d kp5=%d\n",
+                        t.enabled ? 1 : 0, t.delayMs, t.intervalMs, host.RepeatsKey(16) ? 1 : 0,
+                        host.RepeatsKey(17) ? 1 : 0, host.RepeatsKey(18) ? 1 : 0,
+                        host.RepeatsKey(13) ? 1 : 0, host.RepeatsKey(101) ? 1 : 0);
         } else if (cmd == "screen") {
             const TPoint s = host.ScreenSize();
             std::printf("screen %d %d\n", s.X, s.Y);

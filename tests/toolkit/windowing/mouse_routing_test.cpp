@@ -62,40 +62,124 @@ TEST_F(MouseRouting, FormItselfGetsPressesOnItsBareSurface) {
     EXPECT_EQ(downs, 1);
 }
 
-// Press on A, move over B, release over B: with capture A keeps everything; without it the
-// release lands on B and nobody clicks.
-TEST_F(MouseRouting, CaptureKeepsTheMouseUntilTheButtonsAreUp) {
-    struct Case {
-        bool capture;
-        Log want;
-    } cases[] = {
-        {true, {"A down 5,5", "A leave", "A move 85,5", "A up 85,5", "B enter"}},
-        {false, {"A down 5,5", "A leave", "B enter", "B move 5,5", "B up 5,5"}},
+// Every kind of control takes the mouse with the press, and keeps it until the last button is
+// up: press on one, move over another, release there. The one pressed gets the moves and the
+// release (outside itself: no click); the other hears nothing until the buttons are up.
+TEST_F(MouseRouting, ThePressedControlKeepsTheMouseWhateverItsKind) {
+    const char* const kinds[] = {"windowless", "windowed", "windowless in a panel"};
+    auto make = [&](int kind, const char* n, TRect r) -> TControl* {
+        Recorder<TGraphicControl>* g = nullptr;
+        switch (kind) {
+        case 0:
+            g = Probe<GraphicProbe>(form, n, r);
+            g->logMoves = true;
+            return g;
+        case 1: {
+            auto* w = Probe<WindowedProbe>(form, n, r);
+            w->logMoves = true;
+            return w;
+        }
+        default: {
+            auto* panel = new TCustomControl(form);
+            panel->SetParent(form);
+            panel->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+            // Owned by the form, as the game's controls are, so it goes with the form.
+            g = new GraphicProbe(form, n, log);
+            g->SetParent(panel);
+            g->SetBounds(0, 0, r.Width(), r.Height());
+            g->logMoves = true;
+            return panel;
+        }
+        }
     };
-    for (const Case& c : cases) {
-        auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 80, 50});
-        auto* b = Probe<GraphicProbe>(form, "B", {80, 0, 160, 50});
-        a->logMoves = b->logMoves = true;
-        a->ControlStyle = c.capture ? TControlStyle(csCaptureMouse) : TControlStyle(0);
-        Settle();
-        host.MoveTo(win, 5, 5);
-        app->ProcessMessages();
-        log.clear();
-        host.Press(win, 5, 5);
-        host.MoveTo(win, 85, 5);
-        host.Release(win, 85, 5);
-        app->ProcessMessages();
-        EXPECT_EQ(log, c.want) << (c.capture ? "with capture" : "without capture");
-        delete a;
-        delete b;
-        host.MoveTo(win, 190, 90);
-        app->ProcessMessages();
-    }
+    for (int from = 0; from < 3; ++from)
+        for (int to = 0; to < 3; ++to) {
+            TControl* a = make(from, "A", {0, 0, 80, 50});
+            TControl* b = make(to, "B", {80, 0, 160, 50});
+            Settle();
+            host.MoveTo(win, 5, 5);
+            app->ProcessMessages();
+            log.clear();
+            host.Press(win, 5, 5);
+            host.MoveTo(win, 85, 5);
+            host.Press(win, 85, 5, HostButton::Right); // a second button goes to the same control
+            host.Release(win, 85, 5);
+            host.MoveTo(win, 86, 6);
+            host.Release(win, 86, 6, HostButton::Right);
+            host.MoveTo(win, 87, 7);
+            app->ProcessMessages();
+            EXPECT_EQ(log, (Log{"A down 5,5", "A leave", "A move 85,5", "A down 85,5", "A up 85,5",
+                                "A move 86,6", "A up 86,6", "B enter", "B move 7,7"}))
+                << kinds[from] << " released over " << kinds[to];
+            delete a;
+            delete b;
+            host.MoveTo(win, 190, 90);
+            app->ProcessMessages();
+        }
+}
+
+// A press on the form's bare surface belongs to the form, and one outside every control (the
+// frame of a tool window) to nobody: no control hovers or hears the release meanwhile.
+TEST_F(MouseRouting, APressOnNoControlGivesTheMouseToNobody) {
+    TForm* tool = ShownForm(200, 100, TBorderStyle::ToolWindow);
+    const WindowId tw = tool->WindowHandle();
+    Probe<GraphicProbe>(tool, "A", {0, 0, 50, 50});
+    int formUps = 0;
+    tool->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++formUps; };
+    Settle();
+    const TPoint o = tool->ClientOrigin();
+    host.Press(tw, 0, 50); // the left border
+    host.MoveTo(tw, o.X + 10, o.Y + 10);
+    host.Release(tw, o.X + 10, o.Y + 10);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter"})) << "the control hovers only once the buttons are up";
+    EXPECT_EQ(formUps, 0);
+
+    log.clear();
+    host.Press(tw, o.X + 150, o.Y + 50); // the bare surface
+    host.MoveTo(tw, o.X + 10, o.Y + 10);
+    host.Release(tw, o.X + 10, o.Y + 10);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A leave", "A enter"}));
+    EXPECT_EQ(formUps, 1);
+}
+
+// A release with no press on this form (pressed in another window, or on a dialog that closed
+// under the pointer) is nobody's.
+TEST_F(MouseRouting, AReleaseWithoutItsPressIsDropped) {
+    Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    Settle();
+    host.MoveTo(win, 10, 10);
+    host.Push([&] {
+        HostEvent ev;
+        ev.type = HostEventType::MouseUp;
+        ev.window = win;
+        ev.x = ev.y = 10;
+        ev.shift = hsLeft;
+        return ev;
+    }());
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter"}));
+}
+
+// The host tells the pointer left the window while a button is held (X does while the drag
+// goes on outside): the control keeps the mouse, only its hover ends.
+TEST_F(MouseRouting, LeavingTheWindowWhileHeldKeepsTheMouse) {
+    auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
+    a->logMoves = true;
+    Settle();
+    host.Press(win, 10, 10);
+    host.Leave(win);
+    host.MoveTo(win, -30, 10);
+    host.Release(win, -30, 10);
+    host.MoveTo(win, 10, 10);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -30,10", "A up -30,10",
+                        "A enter", "A move 10,10"}));
 }
 
 TEST_F(MouseRouting, CapturedMovesArriveInTheControlsOwnCoordinatesOutsideIt) {
     auto* a = Probe<GraphicProbe>(form, "A", {50, 20, 100, 70});
-    a->ControlStyle = csCaptureMouse;
     a->logMoves = true;
     Settle();
     host.Press(win, 60, 30);
@@ -119,8 +203,8 @@ TEST_F(MouseRouting, PressLeaveReturnReleaseClicksOnlyWhenReleasedOnThePressedCo
     host.MoveTo(win, 20, 10);
     host.Release(win, 20, 10);
     app->ProcessMessages();
-    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "B enter", "B leave", "A enter", "A up 20,10",
-                        "A click"}));
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A enter", "A up 20,10", "A click"}))
+        << "B hears nothing of a mouse A holds";
     EXPECT_EQ(clicks, 1);
 }
 
@@ -206,7 +290,6 @@ TEST_F(MouseRouting, PointerMovingToAnotherWindowEndsTheHover) {
 
 TEST_F(MouseRouting, DeletingAControlInItsOwnHandlerIsSafe) {
     auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
-    a->ControlStyle = csCaptureMouse;
     a->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { delete a; };
     Settle();
     host.Press(win, 10, 10);
@@ -281,7 +364,6 @@ TEST_F(MouseRouting, SetCursorTakesEffectAtOnce) {
     auto* child = Probe<GraphicProbe>(panel, "C", {0, 0, 20, 20}); // default cursor
     auto* other = Probe<GraphicProbe>(form, "O", {10, 10, 60, 60});
     auto* grabber = Probe<GraphicProbe>(form, "G", {60, 60, 90, 90});
-    grabber->ControlStyle = csCaptureMouse;
     Settle();
 
     struct Step {

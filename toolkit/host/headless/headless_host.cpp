@@ -124,6 +124,25 @@ void HeadlessHost::Key(WindowId w, std::uint16_t key) {
     KeyUp(w, key);
 }
 
+bool HeadlessHost::RepeatsKey(std::uint16_t key) {
+    return key != 16 && key != 17 && key != 18;
+}
+
+void HeadlessHost::HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms) {
+    KeyDown(w, key);
+    HostEvent ev = queue_.back();
+    const std::uint64_t up = now_ + ms;
+    if (keyRepeat_.enabled && RepeatsKey(key)) {
+        ev.repeat = true;
+        for (std::uint64_t t = now_ + std::uint64_t(std::max(keyRepeat_.delayMs, 1)); t < up;
+             t += std::uint64_t(std::max(keyRepeat_.intervalMs, 1)))
+            PushAt(t, ev);
+    }
+    ev.type = HostEventType::KeyUp;
+    ev.repeat = false;
+    PushAt(up, ev);
+}
+
 namespace {
 
 HostEvent Simple(HostEventType t, WindowId w = 0) {

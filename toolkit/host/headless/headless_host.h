@@ -67,6 +67,11 @@ class HeadlessHost : public Host {
     void KeyDown(WindowId w, std::uint16_t key, bool repeat = false);
     void KeyUp(WindowId w, std::uint16_t key);
     void Key(WindowId w, std::uint16_t key); // down and up
+    // The keyboard as X has it: a key held for ms goes down now and up ms later, and meanwhile
+    // repeats after the delay and at the interval, unless it is Shift, Ctrl or Alt, which X
+    // never repeats.
+    void HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms);
+    void SetKeyRepeat(const KeyRepeatTiming& t) { keyRepeat_ = t; }
     void SetModifiers(std::uint16_t shift) { modifiers_ = shift; } // hsShift, hsCtrl, hsAlt held
     void Close(WindowId w);
     void FocusIn(WindowId w);
@@ -144,6 +149,8 @@ class HeadlessHost : public Host {
     void LeaveFullScreen() override;
     void PlayWave(std::span<const std::uint8_t> wave) override;
     void ShowFatalError(const std::string& message) override { fatalErrors_.push_back(message); }
+    KeyRepeatTiming KeyRepeat() override { return keyRepeat_; }
+    bool RepeatsKey(std::uint16_t key) override;
 
   private:
     Window* Lookup(WindowId w);
@@ -161,6 +168,7 @@ class HeadlessHost : public Host {
     WindowId nextWindow_ = 1;
     WindowId focused_ = 0;
     std::uint16_t buttons_ = 0, modifiers_ = 0;
+    KeyRepeatTiming keyRepeat_;
     CursorId cursor_ = 0, nextCursor_ = 1;
     bool cursorsSupported_ = true;
     std::map<CursorId, CursorShape> cursors_;

@@ -44,6 +44,8 @@ class SdlHost final : public Host {
 
     void PlayWave(std::span<const std::uint8_t> wave) override;
     void ShowFatalError(const std::string& message) override;
+    KeyRepeatTiming KeyRepeat() override; // xkbrepeat.cpp
+    bool RepeatsKey(std::uint16_t key) override;
 
     struct Impl;
 
