@@ -193,9 +193,11 @@ wait_audio_grows() {
   return 1
 }
 
-# mark_audio FILE: later wait_cue calls only look at what is written after this point.
+# mark_audio FILE: later wait_cue calls only look at what is written after this point. The
+# device closes when quiet and starts the file anew when it opens again, so a length would not
+# do: the mark empties the file (an open device goes on writing past a hole of zeros).
 AUDIO_MARK=0
-mark_audio() { AUDIO_MARK=$(stat -c %s "$1" 2>/dev/null || echo 0); }
+mark_audio() { : >"$1"; }
 
 # hex FILE [SKIP [COUNT]]: bytes as one hex string.
 hex() { od -An -v -tx1 -j "${2:-0}" ${3:+-N "$3"} "$1" | tr -d ' \n'; }
