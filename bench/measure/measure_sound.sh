@@ -61,9 +61,29 @@ run() {
     "$1" "$(awk -v d=$((g1 - g0)) -v hz="$hz" -v ms="$span" 'BEGIN { printf "%.2f", 100 * d / hz / (ms / 1000) }')" \
     "$(awk -v d=$((s1 - s0)) -v hz="$hz" -v ms="$span" 'BEGIN { printf "%.2f", 100 * d / hz / (ms / 1000) }')" \
     "$during" "$(audio_threads)" "$(streams)" "$(stat -c %s "$T/audio_$1.raw" 2>/dev/null || echo 0)"
+  [ "$1" = on ] && [ "$SDL_AUDIODRIVER" = disk ] && keys
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null
   GAME_PID=""
+}
+
+# keys: six arrow presses 100 ms apart, each a MOVE cue cut by the next; where each begins in
+# the device's file, and how much of each sounded.
+keys() {
+  local locate=$root/build/default/tests/toolkit/sdl/cue_locate from=0 prev="" r at len line=""
+  focus_main
+  xdotool key --delay 100 Right Right Right Left Left Left
+  for _ in $(seq 100); do [ "$(audio_threads)" = 0 ] && break; sleep 0.1; done
+  for _ in 1 2 3 4 5 6; do
+    r=$("$locate" "$T/audio_on.raw" "$RESOURCES/sounds/MOVE.wav" "$from")
+    at=$(sed -n 's/.*at=\([-0-9]*\).*/\1/p' <<<"$r") len=$(sed -n 's/.*len=\([0-9]*\).*/\1/p' <<<"$r")
+    [ "$at" -lt 0 ] && break
+    line="$line $((at * 1000 / 11025))ms"
+    [ -n "$prev" ] && line="$line(+$(((at - prev) * 1000 / 11025)))"
+    line="$line/$((len * 1000 / 11025))ms"
+    prev=$at from=$((at + 1))
+  done
+  echo "MOVE cues in the file (start(+gap)/sounded):$line"
 }
 
 run off

@@ -21,8 +21,7 @@ std::vector<std::uint8_t> Cue(std::size_t n, std::uint8_t first) {
 std::vector<std::uint8_t> Fill(CueFeed& f, std::size_t n, bool* quiet = nullptr) {
     std::vector<std::uint8_t> out(n, 0);
     const bool q = f.Fill(out, kSilence);
-    if (quiet)
-        *quiet = q;
+    if (quiet) *quiet = q;
     return out;
 }
 
@@ -80,8 +79,11 @@ TEST(RetryGate, AsksAgainOnlyAfterThePause) {
     const struct {
         std::uint64_t now;
         bool may;
-    } cases[] = {{1000, false}, {2000, false}, {1000 + RetryGate::kPauseMs - 1, false},
-                 {1000 + RetryGate::kPauseMs, true}, {60000, true}};
+    } cases[] = {{1000, false},
+                 {2000, false},
+                 {1000 + RetryGate::kPauseMs - 1, false},
+                 {1000 + RetryGate::kPauseMs, true},
+                 {60000, true}};
     for (const auto& c : cases)
         EXPECT_EQ(g.MayTry(c.now), c.may) << c.now;
     g.Failed(60000);

@@ -61,7 +61,7 @@ audio_threads() { cat /proc/"$PROBE_PID"/task/*/comm 2>/dev/null | grep -c '^SDL
 FIGURES=""
 probe_start SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$T/none.raw"
 
-# --- A cue after silence: the device opens for it and the cue is the file's first sound.
+# --- A cue after silence: the device opens for it and the cue is its first sound.
 send audiofile "$T/first.raw"
 send play "$SOUNDS/MOVE.wav"
 cue_sent
@@ -70,8 +70,10 @@ BUF=$(field "$CUE" buffer)
 quiet_wait || fail "the device stayed open after MOVE"
 locate first MOVE
 [ "$AT" -ge 0 ] && [ "$LEN" = "$OF" ] || fail "MOVE after silence: at $AT, $LEN of $OF samples"
+# The device starts with the cue: it waits for no buffer, only for the open, which is wall time
+# on this machine and only reported.
 us=$(field "$CUE" us)
-within "cue after silence, start (plus $((us / 1000)).$(((us / 100) % 10)) ms to open)" $((AT + BUF))
+within "cue after silence, start after the open ($((us / 1000)).$(((us / 100) % 10)) ms)" "$AT"
 
 # --- One cue cuts another: START, or MOVE, and ROTATE asked for AT samples into it.
 for c in "MOVE 220" "START 1103" "START 5513" "START 11025" "START 16500"; do

@@ -19,25 +19,21 @@ struct WavBuffer {
 // The clip as samples in the cues' format; empty when it cannot be read.
 std::vector<std::uint8_t> Decode(std::span<const std::uint8_t> wave) {
     SDL_RWops* rw = SDL_RWFromConstMem(wave.data(), int(wave.size()));
-    if (!rw)
-        return {};
+    if (!rw) return {};
     SDL_AudioSpec clip{};
     WavBuffer buf;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &clip, &buf.data, &len))
-        return {};
+    if (!SDL_LoadWAV_RW(rw, 1, &clip, &buf.data, &len)) return {};
     SDL_AudioCVT cvt;
     const int built = SDL_BuildAudioCVT(&cvt, clip.format, clip.channels, clip.freq, AUDIO_U8, 1,
                                         AudioCue::kRate);
-    if (built < 0)
-        return {};
+    if (built < 0) return {};
     std::vector<std::uint8_t> out(std::size_t(len) * std::size_t(built > 0 ? cvt.len_mult : 1));
     std::memcpy(out.data(), buf.data, len);
     if (built > 0) {
         cvt.buf = out.data();
         cvt.len = int(len);
-        if (SDL_ConvertAudio(&cvt) != 0)
-            return {};
+        if (SDL_ConvertAudio(&cvt) != 0) return {};
         len = Uint32(cvt.len_cvt);
     }
     out.resize(len);
@@ -48,13 +44,11 @@ std::vector<std::uint8_t> Decode(std::span<const std::uint8_t> wave) {
 
 AudioCue::~AudioCue() {
     Close();
-    if (subsystem_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioCue::Report(const char* what, const char* why) {
-    if (reported_)
-        return;
+    if (reported_) return;
     reported_ = true;
     std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, what, why);
 }
@@ -81,7 +75,9 @@ bool AudioCue::Open() {
     want.channels = 1;
     want.samples = kBufferSamples;
     want.userdata = this;
-    want.callback = [](void* self, Uint8* out, int len) { static_cast<AudioCue*>(self)->Fill(out, len); };
+    want.callback = [](void* self, Uint8* out, int len) {
+        static_cast<AudioCue*>(self)->Fill(out, len);
+    };
     SDL_AudioSpec got{};
     // No changes allowed: SDL converts for the hardware, and the callback keeps the cues'
     // own samples and buffer size.
@@ -100,16 +96,14 @@ bool AudioCue::Open() {
 }
 
 void AudioCue::Close() {
-    if (!device_)
-        return;
+    if (!device_) return;
     SDL_CloseAudioDevice(device_); // waits for the audio thread to end
     device_ = 0;
 }
 
 void AudioCue::Fill(std::uint8_t* out, int len) {
     // On the audio thread, with the device locked.
-    if (!feed_.Fill(std::span<std::uint8_t>(out, std::size_t(len)), silence_))
-        return;
+    if (!feed_.Fill(std::span<std::uint8_t>(out, std::size_t(len)), silence_)) return;
     SDL_Event e{};
     e.type = quietEvent_;
     e.user.code = opens_;
@@ -117,11 +111,9 @@ void AudioCue::Fill(std::uint8_t* out, int len) {
 }
 
 void AudioCue::Play(std::span<const std::uint8_t> wave) {
-    if (wave.empty())
-        return;
+    if (wave.empty()) return;
     std::vector<std::uint8_t> samples = Decode(wave);
-    if (samples.empty())
-        return; // a broken clip stays silent; the next one may be fine
+    if (samples.empty()) return; // a broken clip stays silent; the next one may be fine
     if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
         // Unplugged, and the removal event not taken yet.
         Close();
@@ -131,8 +123,7 @@ void AudioCue::Play(std::span<const std::uint8_t> wave) {
     const bool fresh = !device_;
     if (fresh) {
         const std::uint64_t now = SDL_GetTicks64();
-        if (!retry_.MayTry(now))
-            return;
+        if (!retry_.MayTry(now)) return;
         if (!Open()) {
             retry_.Failed(now);
             return;
@@ -142,8 +133,7 @@ void AudioCue::Play(std::span<const std::uint8_t> wave) {
     SDL_LockAudioDevice(device_);
     feed_.Start(samples);
     SDL_UnlockAudioDevice(device_);
-    if (fresh)
-        SDL_PauseAudioDevice(device_, 0);
+    if (fresh) SDL_PauseAudioDevice(device_, 0);
     // samples now holds the cue that was cut, freed here rather than on the audio thread
 }
 
@@ -153,8 +143,7 @@ bool AudioCue::Handle(const SDL_Event& e) {
             SDL_LockAudioDevice(device_);
             const bool quiet = feed_.Quiet(); // a cue may have started since
             SDL_UnlockAudioDevice(device_);
-            if (quiet)
-                Close();
+            if (quiet) Close();
         }
         return true;
     }
@@ -173,8 +162,7 @@ AudioState AudioCue::State() {
     AudioState s;
     s.opens = opens_;
     s.bufferSamples = bufferSamples_;
-    if (!device_)
-        return s;
+    if (!device_) return s;
     s.open = true;
     SDL_LockAudioDevice(device_);
     s.clock = feed_.Clock();
