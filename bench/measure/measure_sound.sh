@@ -70,7 +70,7 @@ run() {
 # keys: six arrow presses 100 ms apart, each a MOVE cue cut by the next; where each begins in
 # the device's file, and how much of each sounded.
 keys() {
-  local locate=$root/build/default/tests/toolkit/sdl/cue_locate from=0 prev="" r at len line=""
+  local locate=$root/build/default/tests/toolkit/sdl/cue_locate from=0 prev="" plen=0 r at len line=""
   focus_main
   xdotool key --delay 100 Right Right Right Left Left Left
   for _ in $(seq 100); do [ "$(audio_threads)" = 0 ] && break; sleep 0.1; done
@@ -78,11 +78,14 @@ keys() {
     r=$("$locate" "$T/audio_on.raw" "$RESOURCES/sounds/MOVE.wav" "$from")
     at=$(sed -n 's/.*at=\([-0-9]*\).*/\1/p' <<<"$r") len=$(sed -n 's/.*len=\([0-9]*\).*/\1/p' <<<"$r")
     [ "$at" -lt 0 ] && break
+    # The next cue's leading silence may match a quiet stretch of the one it cut.
+    [ -n "$prev" ] && [ $((prev + plen)) -gt "$at" ] && line="$line/$(((at - prev) * 1000 / 11025))ms"
+    [ -n "$prev" ] && [ $((prev + plen)) -le "$at" ] && line="$line/$((plen * 1000 / 11025))ms"
     line="$line $((at * 1000 / 11025))ms"
     [ -n "$prev" ] && line="$line(+$(((at - prev) * 1000 / 11025)))"
-    line="$line/$((len * 1000 / 11025))ms"
-    prev=$at from=$((at + 1))
+    prev=$at plen=$len from=$((at + 1))
   done
+  [ -n "$prev" ] && line="$line/$((plen * 1000 / 11025))ms"
   echo "MOVE cues in the file (start(+gap)/sounded):$line"
 }
 

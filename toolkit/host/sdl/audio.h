@@ -24,8 +24,10 @@ class AudioCue {
   public:
     // The cues' format: 8-bit unsigned mono at 11,025 Hz; SDL converts for the hardware.
     static constexpr int kRate = 11025;
-    // 23 ms: the most a new cue waits and the most a cut cue sounds on.
-    static constexpr int kBufferSamples = 256;
+    // 11.6 ms: the most a new cue waits for the callback and a cut cue sounds on. A driver
+    // that keeps two such buffers queued (ALSA without a sound server) still starts a cue
+    // within 30 ms.
+    static constexpr int kBufferSamples = 128;
     static constexpr int kQuietSamples = kRate; // silence before the device closes
 
     AudioCue() = default;
