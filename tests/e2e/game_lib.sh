@@ -177,25 +177,11 @@ watch_banner() {
   [ $shrank -eq 0 ] && pass "the banner only grew" || fail "the banner lost pixels on the way"
 }
 
-# wait_audio_grows FILE: the disk driver writes while the device is open.
-wait_audio_grows() {
-  local s0
-  for _ in $(seq 100); do
-    [ -s "$1" ] && break
-    sleep 0.1
-  done
-  [ -s "$1" ] || return 1
-  s0=$(stat -c %s "$1")
-  for _ in $(seq 100); do
-    [ "$(stat -c %s "$1")" -gt "$s0" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# mark_audio FILE: later wait_cue calls only look at what is written after this point.
+# mark_audio FILE: later wait_cue calls only look at what is written after this point. The
+# device closes when quiet and starts the file anew when it opens again, so a length would not
+# do: the mark empties the file (an open device goes on writing past a hole of zeros).
 AUDIO_MARK=0
-mark_audio() { AUDIO_MARK=$(stat -c %s "$1" 2>/dev/null || echo 0); }
+mark_audio() { : >"$1"; }
 
 # hex FILE [SKIP [COUNT]]: bytes as one hex string.
 hex() { od -An -v -tx1 -j "${2:-0}" ${3:+-N "$3"} "$1" | tr -d ' \n'; }

@@ -122,7 +122,7 @@ for p in "3 2" "2 3" "4 3" "3 4" "6 5" "5 6" "6 6" "7 6" "6 7" "3 3"; do
   [ "$d" -ge 100 ] && [ "$e" -ge 200 ] || bad="$bad ($1,$2):$d,$e"
 done
 [ -z "$bad" ] && pass "the new level is drawn with set 2" || fail "not set 2 stones (against set 1, against empty):$bad"
-wait_audio_grows "$AUDIO" && pass "the start cue opened the sound device" || fail "no audio after the start"
+wait_cue "$AUDIO" START && pass "the start cue reached the sound device" || fail "START cue not heard"
 
 focus_main
 mark_audio "$AUDIO"

@@ -3,14 +3,18 @@
 //
 // Commands: create TITLE W H X Y | show ID 0|1 | move ID X Y | resize ID W H | pos ID |
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
-// ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen | full W
-// H | leave | play FILE | fatal TEXT | destroy ID | quit
+// ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen |
+// full W H | leave | play FILE | playat FILE SAMPLES | sound | audiofile PATH | fatal TEXT |
+// destroy ID | quit
+#include "audio.h"
 #include "sdl_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -94,6 +98,18 @@ struct Probe {
     bool running = true;
 
     TBitmap& Buffer(WindowId id) { return *buffers.at(id); }
+
+    bool WaitForClock(std::uint64_t samples) {
+        for (int i = 0; i < 20000; ++i) {
+            const sdl::AudioState s = host.SoundState();
+            if (!s.open)
+                return false;
+            if (s.clock >= samples)
+                return true;
+            usleep(500);
+        }
+        return false;
+    }
 
     void Run(const std::string& line) {
         std::istringstream in(line);
@@ -206,13 +222,37 @@ struct Probe {
             std::printf("full %d\n", host.EnterFullScreen(w, h, 16) ? 1 : 0);
         } else if (cmd == "leave") {
             host.LeaveFullScreen();
-        } else if (cmd == "play") {
+        } else if (cmd == "play" || cmd == "playat") {
+            // playat waits until the device has taken SAMPLES samples since it opened, so a
+            // cue can be started at a known point of the one sounding, however loaded the
+            // machine is.
             std::string path;
-            in >> path;
+            std::uint64_t at = 0;
+            in >> path >> at;
             std::ifstream f(path, std::ios::binary);
             std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)),
                                             std::istreambuf_iterator<char>());
+            if (cmd == "playat" && !WaitForClock(at))
+                std::printf("error the device never reached %llu samples\n", (unsigned long long)at);
+            const sdl::AudioState before = host.SoundState();
+            const auto t0 = std::chrono::steady_clock::now();
             host.PlayWave(bytes);
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - t0);
+            const sdl::AudioState after = host.SoundState();
+            // before=-1: the device was closed, so the cue is the first thing in a new file.
+            std::printf("cue before=%lld opens=%d buffer=%d us=%lld t=%llu\n",
+                        before.open ? (long long)before.clock : -1LL, after.opens, after.bufferSamples,
+                        (long long)us.count(), (unsigned long long)host.NowMs());
+        } else if (cmd == "sound") {
+            const sdl::AudioState s = host.SoundState();
+            std::printf("sound open=%d clock=%llu opens=%d\n", s.open ? 1 : 0, (unsigned long long)s.clock,
+                        s.opens);
+        } else if (cmd == "audiofile") {
+            // The disk driver reads it at each open: one file per device session.
+            std::string path;
+            in >> path;
+            setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
         } else if (cmd == "fatal") {
             std::string text;
             std::getline(in >> std::ws, text);

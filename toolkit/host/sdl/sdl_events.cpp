@@ -27,6 +27,8 @@ bool MapButton(Uint8 b, HostButton& out, Uint32& mask) {
 
 bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     ev = HostEvent{};
+    if (audio.Handle(e))
+        return false;
     switch (e.type) {
     case SDL_QUIT:
         ev.type = HostEventType::Quit;

@@ -396,6 +396,7 @@ void SdlHost::LeaveFullScreen() {
 }
 
 void SdlHost::PlayWave(std::span<const std::uint8_t> wave) { impl_->audio.Play(wave); }
+sdl::AudioState SdlHost::SoundState() { return impl_->audio.State(); }
 
 void SdlHost::ShowFatalError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());

@@ -8,6 +8,10 @@
 
 namespace tk {
 
+namespace sdl {
+struct AudioState;
+}
+
 class SdlHost final : public Host {
   public:
     // Throws std::runtime_error with one line when no display can be opened.
@@ -43,6 +47,7 @@ class SdlHost final : public Host {
     void LeaveFullScreen() override;
 
     void PlayWave(std::span<const std::uint8_t> wave) override;
+    sdl::AudioState SoundState(); // for tests that watch the device (audio.h)
     void ShowFatalError(const std::string& message) override;
     KeyRepeatTiming KeyRepeat() override; // xkbrepeat.cpp
     bool RepeatsKey(std::uint16_t key) override;
