@@ -39,6 +39,23 @@ void RepaintFrame(TForm* f) {
         FormQueuePaint(*f, {0, 0, f->Width(), f->Height()}, nullptr);
 }
 
+// Focus moving between our windows may come as a FocusOut and a FocusIn in separate batches,
+// with nobody focused in between (a window manager handing the focus on after a window is
+// hidden): a FocusOut counts only once it has stood this long and another program has it.
+constexpr std::uint64_t kFocusGraceMs = 150;
+
+// The newest visible form owned by `f`: a disabled main form hands it the focus it is given.
+TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f) {
+    if (f != app.MainForm())
+        return nullptr;
+    TForm* best = nullptr;
+    for (TForm* o : ai.forms)
+        if (o != f && o->Visible() && WindowingAccess::Form(*o).window &&
+            (!best || WindowingAccess::Form(*o).shownOrder > WindowingAccess::Form(*best).shownOrder))
+            best = o;
+    return best;
+}
+
 void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
     if (ai.activeForm == f)
         return;
@@ -121,16 +138,25 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         break;
     case HostEventType::FocusIn:
         if (f) {
-            SetActiveForm(ai, f);
             ai.appActive = true;
-            ai.focusLeftInBatch = false;
+            ai.focusOutPending = false;
+            // A window manager activates a clicked window even while it is disabled; the
+            // dialog that disabled it takes the focus back (it stays above: it is owned).
+            TForm* owned = f->Enabled() ? nullptr : VisibleOwnedBy(app, ai, f);
+            if (owned) {
+                SetActiveForm(ai, owned);
+                app.GetHost().RaiseWindow(WindowingAccess::Form(*owned).window);
+            } else {
+                SetActiveForm(ai, f);
+            }
         }
         break;
     case HostEventType::FocusOut:
         if (f) {
             if (ai.activeForm == f)
                 SetActiveForm(ai, nullptr);
-            ai.focusLeftInBatch = true;
+            ai.focusOutPending = true;
+            ai.focusCheckAt = app.Now() + kFocusGraceMs;
         }
         break;
     case HostEventType::Minimized:
@@ -202,14 +228,16 @@ void TApplication::ProcessMessages() {
         Dispatch(*this, ai, ev);
     }
     FollowNativePositions(host_, ai);
-    // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
-    // a FocusOut left standing means another program has it.
-    if (ai.focusLeftInBatch) {
-        ai.focusLeftInBatch = false;
-        if (ai.appActive) {
-            ai.appActive = false;
-            if (OnDeactivate)
-                OnDeactivate(this);
+    if (ai.focusOutPending && Now() >= ai.focusCheckAt) {
+        if (host_.OtherProgramFocused()) {
+            ai.focusOutPending = false;
+            if (ai.appActive) {
+                ai.appActive = false;
+                if (OnDeactivate)
+                    OnDeactivate(this);
+            }
+        } else {
+            ai.focusCheckAt = Now() + kFocusGraceMs; // nobody has it yet: look again later
         }
     }
     FireDueTimers(*this, ai);
@@ -229,6 +257,11 @@ void TApplication::HandleMessage() {
         const std::uint64_t due = WindowingAccess::Due(*t);
         const std::uint64_t wait = due > now ? due - now : 0;
         const int w = int(std::min<std::uint64_t>(wait, INT_MAX));
+        timeout = timeout < 0 ? w : std::min(timeout, w);
+    }
+    if (impl_->focusOutPending) {
+        const std::uint64_t at = impl_->focusCheckAt;
+        const int w = int(std::min<std::uint64_t>(at > now ? at - now : 0, INT_MAX));
         timeout = timeout < 0 ? w : std::min(timeout, w);
     }
     HostEvent ev;

@@ -1,5 +1,6 @@
 #include "sdl_host_impl.h"
 #include "scaled_copy.h"
+#include "x11_wm.h"
 #include "xerrors.h"
 
 #include <algorithm>
@@ -117,8 +118,17 @@ void SdlHost::Impl::RepaintAll(SdlWindow& w) {
     PresentRects(w, {});
 }
 
+// Never through SDL_SetWindowAlwaysOnTop: it skips the call while its own flag is set, and the
+// window manager drops the state whenever the window is unmapped.
 void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
-    SDL_SetWindowAlwaysOnTop(w.sdl, (w.onTopWanted || fullScreen) ? SDL_TRUE : SDL_FALSE);
+    sdl::TellState(w.sdl, w.visible, w.onTopWanted || fullScreen, w.skipTaskbar);
+}
+
+// In full screen a window of no owner belongs to the cover, so that a click on the black
+// surround, which raises the cover, raises the game's windows with it and keeps them above.
+void SdlHost::Impl::ApplyOwner(SdlWindow& w) {
+    SdlWindow* o = Find(w.owner);
+    sdl::SetOwner(w.sdl, o ? o->sdl : (fullScreen ? cover : nullptr));
 }
 
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
@@ -186,9 +196,11 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     Impl& h = *impl_;
     const int k = h.scale.k;
     const TPoint d = h.scale.ToDevice(desc.left, desc.top);
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (!desc.taskbarEntry)
+        flags |= SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* sw = SDL_CreateWindow(desc.title.c_str(), d.X, d.Y, std::max(1, desc.width * k),
-                                      std::max(1, desc.height * k),
-                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                      std::max(1, desc.height * k), flags);
     if (!sw)
         throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
     auto w = std::make_unique<SdlWindow>();
@@ -200,10 +212,12 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     w->copyW = std::max(0, desc.width);
     w->copyH = std::max(0, desc.height);
     w->copy.assign(std::size_t(w->copyW) * std::size_t(w->copyH), 0);
+    w->owner = desc.owner;
+    w->skipTaskbar = !desc.taskbarEntry;
     // Presentation before any other setting (see the X11 note at the hints).
     h.RepaintAll(*w);
-    if (h.fullScreen)
-        h.ApplyOnTop(*w);
+    h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
+    h.ApplyOnTop(*w);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -226,12 +240,14 @@ void SdlHost::ShowWindow(WindowId id, bool visible) {
     SdlWindow* w = impl_->Find(id);
     if (!w || w->visible == visible)
         return;
-    w->visible = visible;
     if (visible) {
+        impl_->ApplyOnTop(*w); // still unmapped: the states it maps with
+        w->visible = true;
         SDL_ShowWindow(w->sdl);
         impl_->ApplyOnTop(*w);
         impl_->RepaintAll(*w);
     } else {
+        w->visible = false;
         SDL_HideWindow(w->sdl);
     }
 }
@@ -336,6 +352,15 @@ void SdlHost::SetHitTest(WindowId id, std::function<HostHit(int x, int y)> test)
     SDL_SetWindowHitTest(w->sdl, w->hitTest ? HitTestThunk : nullptr, w->hitTest ? w : nullptr);
 }
 
+bool SdlHost::OtherProgramFocused() {
+    std::vector<SDL_Window*> ours;
+    for (auto& [id, w] : impl_->windows)
+        ours.push_back(w->sdl);
+    if (impl_->cover)
+        ours.push_back(impl_->cover);
+    return sdl::WhoHasFocus(ours) == sdl::FocusHolder::Another;
+}
+
 void SdlHost::MinimizeAll() {
     for (auto& [id, w] : impl_->windows)
         if (w->visible) // minimising a hidden X window would map it
@@ -372,7 +397,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
             return false;
         }
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        SDL_SetWindowAlwaysOnTop(cover, SDL_TRUE);
+        sdl::TellState(cover, false, true, true);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);
         h.cover = cover;
@@ -381,6 +406,8 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     const sdl::Scale from = h.scale;
     h.scale = fs;
     h.fullScreen = true;
+    for (auto& [id, w] : h.windows)
+        h.ApplyOwner(*w);
     h.Relayout(from);
     // Above the cover, the focused one last so that it keeps the focus.
     for (auto& [id, w] : h.windows)
@@ -398,6 +425,8 @@ void SdlHost::LeaveFullScreen() {
     const sdl::Scale from = h.scale;
     h.fullScreen = false;
     h.scale = h.normal;
+    for (auto& [id, w] : h.windows)
+        h.ApplyOwner(*w);
     h.Relayout(from);
     SDL_DestroyWindow(h.cover);
     h.cover = nullptr;
