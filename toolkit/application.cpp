@@ -42,7 +42,7 @@ void RepaintFrame(TForm* f) {
 // Focus moving between our windows may come as a FocusOut and a FocusIn in separate batches,
 // with nobody focused in between (a window manager handing the focus on after a window is
 // hidden): a FocusOut counts only once it has stood this long and another program has it.
-constexpr std::uint64_t kFocusGraceMs = 150;
+constexpr std::uint64_t kFocusGraceMs = 250;
 
 // The newest visible form owned by `f`: a disabled main form hands it the focus it is given.
 TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f) {

@@ -164,10 +164,16 @@ void TForm::SetVisible(bool v) {
     if (impl_->window)
         host.ShowWindow(impl_->window, false);
     auto& ai = WindowingAccess::App(app);
-    if (ai.activeForm == this)
+    const bool wasActive = ai.activeForm == this;
+    if (wasActive)
         ai.activeForm = nullptr;
     if (OnHide)
         OnHide(this);
+    // The main window takes the focus of a form of it that closes; a window manager left to
+    // itself may hand it to another program.
+    TForm* main = app.MainForm();
+    if (wasActive && main && main != this && main->Visible() && main->impl_->window)
+        host.RaiseWindow(main->impl_->window);
 }
 
 void TForm::SetEnabled(bool v) {

@@ -5,7 +5,8 @@
 # every step the window manager's stacking and the dialog's caption on screen are checked: the
 # dialog is above the main window (and the main window above the black cover in full screen),
 # it is the window on top, and it has the focus. Races hide in this, so the table runs
-# TESSIVO_E2E_REPEATS times (default 10), every other round beside busy loops on each core.
+# TESSIVO_E2E_REPEATS times (default 10), every other round beside busy loops on each core;
+# TESSIVO_E2E_DIALOG narrows it to one dialog.
 #   $1 tessivo  $2 main_window_reference (unused)  $3 xvfb_run.sh  $4 resources/
 [ -z "${IN_XVFB:-}" ] && exec "$3" --screen 1024x768x24 --timeout 1500 -- env IN_XVFB=1 bash "$0" "$@"
 source "$(dirname "$0")/e2e_lib.sh"
@@ -73,8 +74,15 @@ state() {
     sleep 0.1
   done
   fail "$ROUND $1: stacking '$got' (wanted '$2'), caption ${cap:-unread} (wanted $3)"
-  cp "$T/step.png" "$T/fail_${ROUND// /_}_$1.png" 2>/dev/null
+  snap "$1"
   return 1
+}
+
+# snap WHAT: keeps a screenshot of a failure and says what the desktop was like.
+snap() {
+  local name="fail_${ROUND// /_}_$1"
+  shot "$name" >/dev/null 2>&1
+  echo "  at $1: stacking '$(order)', main $(geometry "$M") $(xprop -id "$M" _NET_WM_STATE 2>/dev/null), focus $(xdotool getwindowfocus 2>/dev/null), picture $name.png"
 }
 
 # The main window is on screen in the mode it should be, not minimised and not black: a pixel
@@ -83,7 +91,7 @@ main_shown() {
   local want g i
   if [ "$K" = 3 ]; then want="32 24 960 720"; else want="$MX $MY 320 240"; fi
   g=$(wait_geometry "$M" "$want") || { fail "$ROUND $1: main window at $g, wanted $want"; return 1; }
-  minimised "$M" && { fail "$ROUND $1: the main window is minimised"; return 1; }
+  minimised "$M" && { fail "$ROUND $1: the main window is minimised"; snap "$1"; return 1; }
   read -r gx gy _ <<<"$g"
   for i in $(seq 40); do
     shot main >/dev/null 2>&1
@@ -109,13 +117,13 @@ main_origin() {
 # open_dialog: the main window's button for the dialog, then its window.
 open_dialog() {
   click_main 268 "$OPEN_Y"
-  D=$(wait_named "$TITLE" 10) || { fail "$ROUND: $TITLE did not open"; return 1; }
+  D=$(wait_named "$TITLE" 10) || { fail "$ROUND: $TITLE did not open"; snap open; return 1; }
 }
 
 # The dialog's own button that closes it (OK, or Cancel where there is one).
 close_dialog() {
   click_dialog "$@"
-  wait_gone "$TITLE" 10 || { fail "$ROUND: $TITLE did not close"; return 1; }
+  wait_gone "$TITLE" 10 || { fail "$ROUND: $TITLE did not close"; snap close; return 1; }
 }
 
 # openbox --restart runs it again in the same process; it announces itself on the root anew,
@@ -169,7 +177,7 @@ dialog_pass() {
   state shown "$top" 000080
   click_main 150 8 # the title strip of the disabled main window
   state main_title_clicked "$top" 000080
-  click_main 100 200
+  click_main 100 228 # its body, below the dialog even in full screen
   state main_body_clicked "$top" 000080
   if [ "$K" = 3 ]; then
     xdotool mousemove 5 5 click 1
@@ -183,7 +191,7 @@ dialog_pass() {
   restart_wm
   [ "$K" = 3 ] && C=$(find_cover)
   state wm_restarted "$top" 000080
-  click_main 100 200
+  click_main 100 228
   state clicked_after_restart "$top" 000080
   close_dialog "$okx" "$oky" || return 1
   xdotool mousemove 1000 740
@@ -191,13 +199,21 @@ dialog_pass() {
   return 0
 }
 
+# TESSIVO_E2E_DIALOG picks one (new, config, about) so that the three can run side by side.
 all_dialogs() {
-  TITLE="New Game" OPEN_Y=105
-  ROUND="round $r $MODE New Game" dialog_pass 220 141 140 141
-  TITLE="Configure Tessivo" OPEN_Y=128
-  ROUND="round $r $MODE Configure" dialog_pass 136 160 56 160
-  TITLE="About Tessivo" OPEN_Y=151
-  ROUND="round $r $MODE About" dialog_pass 156 96 156 96
+  local which=${TESSIVO_E2E_DIALOG:-all}
+  if [ "$which" = all ] || [ "$which" = new ]; then
+    TITLE="New Game" OPEN_Y=105
+    ROUND="round $r $MODE New Game" dialog_pass 220 141 140 141
+  fi
+  if [ "$which" = all ] || [ "$which" = config ]; then
+    TITLE="Configure Tessivo" OPEN_Y=128
+    ROUND="round $r $MODE Configure" dialog_pass 136 160 56 160
+  fi
+  if [ "$which" = all ] || [ "$which" = about ]; then
+    TITLE="About Tessivo" OPEN_Y=151
+    ROUND="round $r $MODE About" dialog_pass 156 96 156 96
+  fi
 }
 
 HOGS=()

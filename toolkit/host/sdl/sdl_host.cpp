@@ -131,6 +131,58 @@ void SdlHost::Impl::ApplyOwner(SdlWindow& w) {
     sdl::SetOwner(w.sdl, o ? o->sdl : (fullScreen ? cover : nullptr));
 }
 
+// Whether the window manager stacks our visible windows as they must be: each above the
+// window it belongs to, and all of them above the cover in full screen.
+bool SdlHost::Impl::StackingHolds() {
+    SDL_Window* any = cover;
+    for (auto& [id, w] : windows)
+        if (!any)
+            any = w->sdl;
+    const std::vector<unsigned long> order = sdl::Stacking(any);
+    auto place = [&](SDL_Window* s) {
+        const auto it = std::find(order.begin(), order.end(), sdl::XWindowOf(s));
+        return it == order.end() ? -1 : int(it - order.begin());
+    };
+    const int coverAt = cover ? place(cover) : -1;
+    for (auto& [id, w] : windows) {
+        if (!w->visible)
+            continue;
+        const int at = place(w->sdl);
+        if (at < 0)
+            continue; // not managed (yet)
+        SdlWindow* o = Find(w->owner);
+        const int ownerAt = o && o->visible ? place(o->sdl) : (w->owner == 0 ? coverAt : -1);
+        if (ownerAt >= 0 && at < ownerAt)
+            return false;
+    }
+    return true;
+}
+
+// Any window manager keeps owned windows above their owners, but one that starts again takes
+// the windows into its frames one by one and may stack a window below an owner it did not know
+// yet. So whenever the stacking changes and the rule is broken, the owners are told again and
+// the windows raised, owners first. Never more than a few times a second, whatever the window
+// manager answers.
+void SdlHost::Impl::WindowManagerMessage(const SDL_SysWMmsg* msg) {
+    if (!sdl::StackingChanged(msg) || StackingHolds())
+        return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - restackWindowStart > 1000) {
+        restackWindowStart = now;
+        restacks = 0;
+    }
+    if (++restacks > 4)
+        return;
+    for (auto& [id, w] : windows)
+        ApplyOwner(*w);
+    if (cover)
+        sdl::Restack(cover);
+    for (const bool owned : {false, true})
+        for (auto& [id, w] : windows)
+            if (w->visible && (w->owner != 0) == owned)
+                sdl::Restack(w->sdl);
+}
+
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
     for (auto& [id, w] : windows) {
         int x = 0, y = 0;
@@ -183,6 +235,8 @@ SdlHost::SdlHost() {
         throw;
     }
     SDL_StopTextInput(); // no input method: keys are all the toolkit reads
+    // The raw X events tell when the window manager changes the stacking.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 SdlHost::~SdlHost() {
@@ -218,6 +272,8 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     h.RepaintAll(*w);
     h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
     h.ApplyOnTop(*w);
+    if (h.windows.empty())
+        sdl::WatchStacking(sw);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -286,8 +342,11 @@ void SdlHost::SetStayOnTop(WindowId id, bool onTop) {
 }
 
 void SdlHost::RaiseWindow(WindowId id) {
-    if (SdlWindow* w = impl_->Find(id))
+    if (SdlWindow* w = impl_->Find(id)) {
         SDL_RaiseWindow(w->sdl);
+        if (w->visible)
+            sdl::Activate(w->sdl);
+    }
 }
 
 void SdlHost::SetWindowTitle(WindowId id, const std::string& title) {

@@ -57,6 +57,10 @@ struct SdlHost::Impl {
     void RepaintAll(SdlWindow& w);
     void ApplyOnTop(SdlWindow& w);
     void ApplyOwner(SdlWindow& w);
+    void WindowManagerMessage(const SDL_SysWMmsg* msg);
+    bool StackingHolds();
+    std::uint64_t restackWindowStart = 0; // restacks are limited: a few per second at most
+    int restacks = 0;
     void Relayout(const sdl::Scale& from);
     bool Translate(const SDL_Event& e, HostEvent& ev);
 };

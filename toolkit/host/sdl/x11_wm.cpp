@@ -135,6 +135,86 @@ bool ScreenPosition(SDL_Window* w, int& x, int& y) {
                                  &child) != 0;
 }
 
+void Activate(SDL_Window* w) {
+    X11Window x;
+    if (!X11Of(w, x))
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = x.window;
+    e.xclient.message_type = Intern(x.display, "_NET_ACTIVE_WINDOW");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2; // source: a direct user action
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(x.display);
+}
+
+unsigned long XWindowOf(SDL_Window* w) {
+    X11Window x;
+    return X11Of(w, x) ? x.window : 0;
+}
+
+void WatchStacking(SDL_Window* any) {
+    X11Window x;
+    if (!X11Of(any, x))
+        return;
+    XWindowAttributes a{};
+    const Window root = DefaultRootWindow(x.display);
+    if (XGetWindowAttributes(x.display, root, &a))
+        XSelectInput(x.display, root, a.your_event_mask | PropertyChangeMask);
+}
+
+bool StackingChanged(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type == ReparentNotify)
+        return e.xreparent.parent != DefaultRootWindow(e.xreparent.display);
+    return e.type == PropertyNotify && e.xproperty.window == DefaultRootWindow(e.xproperty.display) &&
+           e.xproperty.atom == Intern(e.xproperty.display, "_NET_CLIENT_LIST_STACKING");
+}
+
+std::vector<unsigned long> Stacking(SDL_Window* any) {
+    std::vector<unsigned long> out;
+    X11Window x;
+    if (!X11Of(any, x))
+        return out;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x.display, DefaultRootWindow(x.display),
+                           Intern(x.display, "_NET_CLIENT_LIST_STACKING"), 0, 4096, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_WINDOW && format == 32) {
+            const auto* ids = reinterpret_cast<const Window*>(data);
+            out.assign(ids, ids + count);
+        }
+        XFree(data);
+    }
+    return out;
+}
+
+void Restack(SDL_Window* w) {
+    X11Window x;
+    if (!X11Of(w, x))
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = x.window;
+    e.xclient.message_type = Intern(x.display, "_NET_RESTACK_WINDOW");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2; // source: a direct user action
+    e.xclient.data.l[1] = 0; // no sibling: the top of its layer
+    e.xclient.data.l[2] = Above;
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(x.display);
+}
+
 FocusHolder WhoHasFocus(std::span<SDL_Window* const> ours) {
     std::vector<Window> mine;
     Display* d = nullptr;
