@@ -175,6 +175,7 @@ dialog_pass() {
   [ -n "$X" ] && top="X $top"
   open_dialog || return 1
   state shown "$top" 000080
+  belongs_to_main "$D" "$TITLE"
   click_main 150 8 # the title strip of the disabled main window
   state main_title_clicked "$top" 000080
   click_main 100 228 # its body, below the dialog even in full screen
@@ -216,10 +217,21 @@ all_dialogs() {
   fi
 }
 
+# A window of the game that is not the main one: owned by it (the splash, shown before the
+# main window exists, by nothing), no task-bar entry of its own.
+belongs_to_main() {
+  local owner
+  owner=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | grep -o '0x[0-9a-f]*')
+  [ -n "$M" ] && [ "$((owner))" != "$M" ] && fail "$ROUND: $2 is transient for '$owner', not the main window"
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "$ROUND: $2 has a task-bar entry of its own"
+}
+
+# Busy loops for a third of the cores: the three dialog tests run side by side.
 HOGS=()
 hogs_on() {
   local i
-  for i in $(seq "$(nproc)"); do
+  for i in $(seq $((($(nproc) + 2) / 3))); do
     (while :; do :; done) &
     HOGS+=($!)
   done
@@ -237,7 +249,11 @@ XPID=$!
 X=$(wait_named xlogo 10) || { fail "xlogo did not start"; finish; }
 
 game_start
+ROUND=start
+S=$(wait_window 350x100 30) && belongs_to_main "$S" splash || fail "the splash never appeared"
 M=$(wait_window 320x240 60) || { fail "the main window never appeared"; finish; }
+xprop -id "$M" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "the main window has no task-bar entry"
+
 read -r MX MY _ <<<"$(wait_geometry "$M" "234 176 320 240")"
 X_WAS=$X
 STEPS=0
