@@ -46,12 +46,12 @@ constexpr std::uint64_t kFocusGraceMs = 250;
 
 // The newest visible form owned by `f`: a disabled main form hands it the focus it is given.
 TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f) {
-    if (f != app.MainForm())
-        return nullptr;
+    if (f != app.MainForm()) return nullptr;
     TForm* best = nullptr;
     for (TForm* o : ai.forms)
         if (o != f && o->Visible() && WindowingAccess::Form(*o).window &&
-            (!best || WindowingAccess::Form(*o).shownOrder > WindowingAccess::Form(*best).shownOrder))
+            (!best ||
+             WindowingAccess::Form(*o).shownOrder > WindowingAccess::Form(*best).shownOrder))
             best = o;
     return best;
 }
@@ -233,8 +233,7 @@ void TApplication::ProcessMessages() {
             ai.focusOutPending = false;
             if (ai.appActive) {
                 ai.appActive = false;
-                if (OnDeactivate)
-                    OnDeactivate(this);
+                if (OnDeactivate) OnDeactivate(this);
             }
         } else {
             ai.focusCheckAt = Now() + kFocusGraceMs; // nobody has it yet: look again later

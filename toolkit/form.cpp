@@ -127,7 +127,8 @@ void TForm::SetVisible(bool v) {
             d.taskbarEntry = main == this;
             d.owner = main && main != this ? main->impl_->window : 0;
             impl_->window = host.CreateWindow(d);
-            host.SetHitTest(impl_->window, [this](int x, int y) { return FormHitTest(*this, x, y); });
+            host.SetHitTest(impl_->window,
+                            [this](int x, int y) { return FormHitTest(*this, x, y); });
         }
         if (!wasVisible && OnShow)
             OnShow(this); // before the window appears, so it can place itself
@@ -137,8 +138,7 @@ void TForm::SetVisible(bool v) {
             impl_->shownOrder = ++WindowingAccess::App(app).shows;
             // A window manager forgets the stay-on-top state of a window it unmapped: told
             // again on every showing.
-            if (formStyle_ == TFormStyle::StayOnTop)
-                host.SetStayOnTop(impl_->window, true);
+            if (formStyle_ == TFormStyle::StayOnTop) host.SetStayOnTop(impl_->window, true);
             FormQueuePaint(*this, {0, 0, Width(), Height()}, nullptr);
             FormFocusFirst(*this);
             // The first picture is on the window before it maps: no flash of garbage.
@@ -165,8 +165,7 @@ void TForm::SetVisible(bool v) {
         host.ShowWindow(impl_->window, false);
     auto& ai = WindowingAccess::App(app);
     const bool wasActive = ai.activeForm == this;
-    if (wasActive)
-        ai.activeForm = nullptr;
+    if (wasActive) ai.activeForm = nullptr;
     if (OnHide)
         OnHide(this);
     // The main window takes the focus of a form of it that closes; a window manager left to

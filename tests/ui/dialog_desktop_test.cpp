@@ -11,16 +11,29 @@
 namespace uitest {
 namespace {
 
-enum class Event { MainTitleClicked, MainBodyClicked, ShownAgain, OtherProgramAndBack, WmRestart, Closed };
+enum class Event {
+    MainTitleClicked,
+    MainBodyClicked,
+    ShownAgain,
+    OtherProgramAndBack,
+    WmRestart,
+    Closed
+};
 
 const char* Name(Event e) {
     switch (e) {
-    case Event::MainTitleClicked: return "MainTitleClicked";
-    case Event::MainBodyClicked: return "MainBodyClicked";
-    case Event::ShownAgain: return "ShownAgain";
-    case Event::OtherProgramAndBack: return "OtherProgramAndBack";
-    case Event::WmRestart: return "WmRestart";
-    case Event::Closed: return "Closed";
+    case Event::MainTitleClicked:
+        return "MainTitleClicked";
+    case Event::MainBodyClicked:
+        return "MainBodyClicked";
+    case Event::ShownAgain:
+        return "ShownAgain";
+    case Event::OtherProgramAndBack:
+        return "OtherProgramAndBack";
+    case Event::WmRestart:
+        return "WmRestart";
+    case Event::Closed:
+        return "Closed";
     }
     return "?";
 }
@@ -38,16 +51,25 @@ class DialogOnTheDesktop : public DialogFixture, public ::testing::WithParamInte
 
     tk::TForm* Dialog() const {
         switch (std::get<0>(GetParam())) {
-        case 0: return frmNew;
-        case 1: return frmConfig;
-        default: return frmAbout;
+        case 0:
+            return frmNew;
+        case 1:
+            return frmConfig;
+        default:
+            return frmAbout;
         }
     }
     void Open() {
         switch (std::get<0>(GetParam())) {
-        case 0: OpenNew(); break;
-        case 1: OpenConfig(); break;
-        default: OpenAbout(); break;
+        case 0:
+            OpenNew();
+            break;
+        case 1:
+            OpenConfig();
+            break;
+        default:
+            OpenAbout();
+            break;
         }
         Settle();
     }
@@ -74,7 +96,8 @@ class DialogOnTheDesktop : public DialogFixture, public ::testing::WithParamInte
         case Event::OtherProgramAndBack:
             host.ActivateOtherProgram();
             Settle();
-            EXPECT_EQ(host.MinimizedAll(), frmGame->FullScreen) << "away from full screen, minimised";
+            EXPECT_EQ(host.MinimizedAll(), frmGame->FullScreen)
+                << "away from full screen, minimised";
             host.Restore();
             break;
         case Event::WmRestart:
@@ -146,16 +169,17 @@ TEST_P(DialogOnTheDesktop, StaysAboveTheMainWindowAndKeepsTheFocus) {
 
 std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) {
     static const char* const dialogs[] = {"New", "Configure", "About"};
-    return std::string(dialogs[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "Full" : "Normal") +
-           Name(std::get<2>(info.param));
+    return std::string(dialogs[std::get<0>(info.param)]) +
+           (std::get<1>(info.param) ? "Full" : "Normal") + Name(std::get<2>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, DialogOnTheDesktop,
-                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool(),
-                                            ::testing::Values(Event::MainTitleClicked, Event::MainBodyClicked,
-                                                              Event::ShownAgain, Event::OtherProgramAndBack,
-                                                              Event::WmRestart, Event::Closed)),
-                         ScenarioName);
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, DialogOnTheDesktop,
+    ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Bool(),
+                       ::testing::Values(Event::MainTitleClicked, Event::MainBodyClicked,
+                                         Event::ShownAgain, Event::OtherProgramAndBack,
+                                         Event::WmRestart, Event::Closed)),
+    ScenarioName);
 
 } // namespace
 } // namespace uitest

@@ -282,7 +282,8 @@ TEST_F(Loop, ShownFormsAreRaisedAndTakeTheFocus) {
     main->Show(); // the main form takes the focus, but what it owns stays above it
     app->ProcessMessages();
     EXPECT_TRUE(main->Active());
-    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{main->WindowHandle(), b->WindowHandle(), a->WindowHandle()}));
+    EXPECT_EQ(host.ZOrder(),
+              (std::vector<WindowId>{main->WindowHandle(), b->WindowHandle(), a->WindowHandle()}));
 }
 
 // Only the main form stands on its own on the desktop; the others belong to it. A form shown

@@ -76,8 +76,7 @@ void HeadlessHost::MoveTo(WindowId w, int x, int y) { Push(Mouse(HostEventType::
 // press reaches it, whether the program has disabled it or not.
 void HeadlessHost::WindowManagerClick(WindowId w) {
     Window* win = Lookup(w);
-    if (!win || !win->visible)
-        return;
+    if (!win || !win->visible) return;
     std::erase(stack_, w);
     stack_.push_back(w);
     MoveFocusTo(w);
@@ -163,16 +162,14 @@ void HeadlessHost::FocusOut(WindowId w) {
 }
 
 void HeadlessHost::ActivateOtherProgram() {
-    if (focused_)
-        Push(Simple(HostEventType::FocusOut, focused_));
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = 0;
     otherProgramFocused_ = true;
 }
 
 void HeadlessHost::RestartWindowManager() {
     const WindowId had = focused_;
-    if (focused_)
-        Push(Simple(HostEventType::FocusOut, focused_));
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = 0;
     otherProgramFocused_ = false;
     Push(Simple(HostEventType::Minimized));
@@ -232,10 +229,8 @@ std::vector<WindowId> HeadlessHost::Windows() const {
 bool HeadlessHost::OnTopLayer(WindowId w) const {
     for (int depth = 0; w && depth < 64; ++depth) {
         const Window* win = Find(w);
-        if (!win)
-            return false;
-        if (win->stayOnTop)
-            return true;
+        if (!win) return false;
+        if (win->stayOnTop) return true;
         w = win->owner;
     }
     return false;
@@ -248,8 +243,7 @@ std::vector<WindowId> HeadlessHost::ZOrder() const {
         auto emit = [&](auto& self, WindowId w) -> void {
             out.push_back(w);
             for (WindowId o : stack_)
-                if (Get(o).owner == w && OnTopLayer(o) == onTop)
-                    self(self, o);
+                if (Get(o).owner == w && OnTopLayer(o) == onTop) self(self, o);
         };
         for (WindowId w : stack_) {
             const WindowId owner = Get(w).owner;
@@ -300,8 +294,7 @@ WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
 void HeadlessHost::DestroyWindow(WindowId w) {
     if (!Lookup(w))
         return;
-    if (focused_ == w)
-        MoveFocusTo(TopVisible(w), focusDelayMs_);
+    if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
     windows_.erase(w);
     std::erase(stack_, w);
 }
@@ -311,12 +304,10 @@ void HeadlessHost::ShowWindow(WindowId w, bool visible) {
     if (!win || win->visible == visible)
         return;
     win->visible = visible;
-    if (visible)
-        return;
+    if (visible) return;
     win->stayOnTop = false; // the window manager forgets the states of an unmapped window
     // A window manager hands the focus of a window that goes away to the one beneath it.
-    if (focused_ == w)
-        MoveFocusTo(TopVisible(w), focusDelayMs_);
+    if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
 }
 
 void HeadlessHost::MoveWindow(WindowId w, int left, int top) {

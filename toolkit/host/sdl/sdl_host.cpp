@@ -1,5 +1,5 @@
-#include "sdl_host_impl.h"
 #include "scaled_copy.h"
+#include "sdl_host_impl.h"
 #include "x11_wm.h"
 #include "xerrors.h"
 
@@ -136,8 +136,7 @@ void SdlHost::Impl::ApplyOwner(SdlWindow& w) {
 bool SdlHost::Impl::StackingHolds() {
     SDL_Window* any = cover;
     for (auto& [id, w] : windows)
-        if (!any)
-            any = w->sdl;
+        if (!any) any = w->sdl;
     const std::vector<unsigned long> order = sdl::Stacking(any);
     auto place = [&](SDL_Window* s) {
         const auto it = std::find(order.begin(), order.end(), sdl::XWindowOf(s));
@@ -145,15 +144,12 @@ bool SdlHost::Impl::StackingHolds() {
     };
     const int coverAt = cover ? place(cover) : -1;
     for (auto& [id, w] : windows) {
-        if (!w->visible)
-            continue;
+        if (!w->visible) continue;
         const int at = place(w->sdl);
-        if (at < 0)
-            continue; // not managed (yet)
+        if (at < 0) continue; // not managed (yet)
         SdlWindow* o = Find(w->owner);
         const int ownerAt = o && o->visible ? place(o->sdl) : (w->owner == 0 ? coverAt : -1);
-        if (ownerAt >= 0 && at < ownerAt)
-            return false;
+        if (ownerAt >= 0 && at < ownerAt) return false;
     }
     return true;
 }
@@ -164,23 +160,19 @@ bool SdlHost::Impl::StackingHolds() {
 // the windows raised, owners first. Never more than a few times a second, whatever the window
 // manager answers.
 void SdlHost::Impl::WindowManagerMessage(const SDL_SysWMmsg* msg) {
-    if (!sdl::StackingChanged(msg) || StackingHolds())
-        return;
+    if (!sdl::StackingChanged(msg) || StackingHolds()) return;
     const std::uint64_t now = SDL_GetTicks64();
     if (now - restackWindowStart > 1000) {
         restackWindowStart = now;
         restacks = 0;
     }
-    if (++restacks > 4)
-        return;
+    if (++restacks > 4) return;
     for (auto& [id, w] : windows)
         ApplyOwner(*w);
-    if (cover)
-        sdl::Restack(cover);
+    if (cover) sdl::Restack(cover);
     for (const bool owned : {false, true})
         for (auto& [id, w] : windows)
-            if (w->visible && (w->owner != 0) == owned)
-                sdl::Restack(w->sdl);
+            if (w->visible && (w->owner != 0) == owned) sdl::Restack(w->sdl);
 }
 
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
@@ -251,8 +243,7 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     const int k = h.scale.k;
     const TPoint d = h.scale.ToDevice(desc.left, desc.top);
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
-    if (!desc.taskbarEntry)
-        flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (!desc.taskbarEntry) flags |= SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* sw = SDL_CreateWindow(desc.title.c_str(), d.X, d.Y, std::max(1, desc.width * k),
                                       std::max(1, desc.height * k), flags);
     if (!sw)
@@ -272,8 +263,7 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     h.RepaintAll(*w);
     h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
     h.ApplyOnTop(*w);
-    if (h.windows.empty())
-        sdl::WatchStacking(sw);
+    if (h.windows.empty()) sdl::WatchStacking(sw);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -294,8 +284,7 @@ void SdlHost::DestroyWindow(WindowId id) {
 
 void SdlHost::ShowWindow(WindowId id, bool visible) {
     SdlWindow* w = impl_->Find(id);
-    if (!w || w->visible == visible)
-        return;
+    if (!w || w->visible == visible) return;
     if (visible) {
         impl_->ApplyOnTop(*w); // still unmapped: the states it maps with
         w->visible = true;
@@ -344,8 +333,7 @@ void SdlHost::SetStayOnTop(WindowId id, bool onTop) {
 void SdlHost::RaiseWindow(WindowId id) {
     if (SdlWindow* w = impl_->Find(id)) {
         SDL_RaiseWindow(w->sdl);
-        if (w->visible)
-            sdl::Activate(w->sdl);
+        if (w->visible) sdl::Activate(w->sdl);
     }
 }
 
@@ -415,8 +403,7 @@ bool SdlHost::OtherProgramFocused() {
     std::vector<SDL_Window*> ours;
     for (auto& [id, w] : impl_->windows)
         ours.push_back(w->sdl);
-    if (impl_->cover)
-        ours.push_back(impl_->cover);
+    if (impl_->cover) ours.push_back(impl_->cover);
     return sdl::WhoHasFocus(ours) == sdl::FocusHolder::Another;
 }
 
