@@ -246,7 +246,7 @@ trap 'hogs_off; [ -n "$XPID" ] && kill "$XPID" 2>/dev/null; e2e_cleanup' EXIT
 # The other program sits in the top-right corner, clear of the dialogs' captions.
 xlogo -geometry 100x100+900+10 &
 XPID=$!
-X=$(wait_named xlogo 10) || { fail "xlogo did not start"; finish; }
+X=$(wait_named xlogo 60) || { fail "xlogo did not start"; finish; }
 
 game_start
 ROUND=start
