@@ -90,7 +90,7 @@ snap() {
 main_shown() {
   local want g i
   if [ "$K" = 3 ]; then want="32 24 960 720"; else want="$MX $MY 320 240"; fi
-  g=$(wait_geometry "$M" "$want") || { fail "$ROUND $1: main window at $g, wanted $want"; return 1; }
+  g=$(wait_geometry "$M" "$want") || { fail "$ROUND $1: main window at $g, wanted $want"; snap "$1"; return 1; }
   minimised "$M" && { fail "$ROUND $1: the main window is minimised"; snap "$1"; return 1; }
   read -r gx gy _ <<<"$g"
   for i in $(seq 40); do
@@ -99,6 +99,7 @@ main_shown() {
     sleep 0.1
   done
   fail "$ROUND $1: the main window's frame is not on screen (pixel $(pixel $((gx + 264 * K)) $((gy + 10 * K))))"
+  snap "$1"
   return 1
 }
 
@@ -151,16 +152,16 @@ other_program() {
     # Losing the activation in full screen: the display back, the game minimised.
     local i
     for i in $(seq 50); do minimised "$M" && break; sleep 0.1; done
-    minimised "$M" || fail "$ROUND other program: the game did not minimise"
+    minimised "$M" || { fail "$ROUND other program: the game did not minimise"; snap away; }
     local g
-    g=$(wait_geometry "$M" "$MX $MY 320 240") || fail "$ROUND other program: main window at $g"
+    g=$(wait_geometry "$M" "$MX $MY 320 240") || { fail "$ROUND other program: main window at $g"; snap away; }
     C=""
   else
     state other_active "M D X" 808080
   fi
   timeout 5 xdotool windowactivate "$M" >/dev/null 2>&1
   if [ "$K" = 3 ]; then
-    wait_geometry "$M" "32 24 960 720" >/dev/null || fail "$ROUND restored: not in full screen"
+    wait_geometry "$M" "32 24 960 720" >/dev/null || { fail "$ROUND restored: not in full screen"; snap restored; }
     C=$(find_cover)
     state restored "X C M D" 000080
   else
