@@ -40,12 +40,16 @@ order() {
   echo "${s# }"
 }
 
-# The black cover of full-screen mode: the game's screen-sized window.
+# The black cover of full-screen mode: the game's screen-sized window (polled: it may be
+# on its way to the screen).
 find_cover() {
   local id X Y WIDTH HEIGHT SCREEN WINDOW
-  for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-    [ "${WIDTH}x${HEIGHT}" = 1024x768 ] && { echo "$id"; return 0; }
+  for _ in $(seq 50); do
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
+      [ "${WIDTH}x${HEIGHT}" = 1024x768 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
   done
   return 1
 }
@@ -190,8 +194,7 @@ dialog_pass() {
   open_dialog || return 1
   state shown_again "$top" 000080
   other_program
-  restart_wm
-  [ "$K" = 3 ] && C=$(find_cover)
+  restart_wm # the cover keeps its id: found again now, it might be between two frames
   state wm_restarted "$top" 000080
   click_main 100 228
   state clicked_after_restart "$top" 000080
