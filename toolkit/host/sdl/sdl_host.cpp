@@ -1,5 +1,5 @@
-#include "scaled_copy.h"
 #include "sdl_host_impl.h"
+#include "scaled_copy.h"
 #include "x11_wm.h"
 #include "xerrors.h"
 
