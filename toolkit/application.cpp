@@ -39,6 +39,23 @@ void RepaintFrame(TForm* f) {
         FormQueuePaint(*f, {0, 0, f->Width(), f->Height()}, nullptr);
 }
 
+// Focus moving between our windows may come as a FocusOut and a FocusIn in separate batches,
+// with nobody focused in between (a window manager handing the focus on after a window is
+// hidden): a FocusOut counts only once it has stood this long and another program has it.
+constexpr std::uint64_t kFocusGraceMs = 250;
+
+// The newest visible form owned by `f`: a disabled main form hands it the focus it is given.
+TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f) {
+    if (f != app.MainForm()) return nullptr;
+    TForm* best = nullptr;
+    for (TForm* o : ai.forms)
+        if (o != f && o->Visible() && WindowingAccess::Form(*o).window &&
+            (!best ||
+             WindowingAccess::Form(*o).shownOrder > WindowingAccess::Form(*best).shownOrder))
+            best = o;
+    return best;
+}
+
 void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
     if (ai.activeForm == f)
         return;
@@ -121,9 +138,17 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         break;
     case HostEventType::FocusIn:
         if (f) {
-            SetActiveForm(ai, f);
             ai.appActive = true;
-            ai.focusLeftInBatch = false;
+            ai.focusOutPending = false;
+            // A window manager activates a clicked window even while it is disabled; the
+            // dialog that disabled it takes the focus back (it stays above: it is owned).
+            TForm* owned = f->Enabled() ? nullptr : VisibleOwnedBy(app, ai, f);
+            if (owned) {
+                SetActiveForm(ai, owned);
+                app.GetHost().RaiseWindow(WindowingAccess::Form(*owned).window);
+            } else {
+                SetActiveForm(ai, f);
+            }
         }
         break;
     case HostEventType::FocusOut:
@@ -131,7 +156,8 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         if (f) {
             if (ai.activeForm == f)
                 SetActiveForm(ai, nullptr);
-            ai.focusLeftInBatch = true;
+            ai.focusOutPending = true;
+            ai.focusCheckAt = app.Now() + kFocusGraceMs;
         }
         break;
     case HostEventType::Minimized:
@@ -206,14 +232,15 @@ void TApplication::ProcessMessages() {
     while (ai.keyRepeat.Take(Now(), ev))
         if (TForm* f = FormOfWindow(ai, ev.window)) FormKeyEvent(*f, ev);
     FollowNativePositions(host_, ai);
-    // Focus moving between our own windows shows as FocusOut then FocusIn in one batch;
-    // a FocusOut left standing means another program has it.
-    if (ai.focusLeftInBatch) {
-        ai.focusLeftInBatch = false;
-        if (ai.appActive) {
-            ai.appActive = false;
-            if (OnDeactivate)
-                OnDeactivate(this);
+    if (ai.focusOutPending && Now() >= ai.focusCheckAt) {
+        if (host_.OtherProgramFocused()) {
+            ai.focusOutPending = false;
+            if (ai.appActive) {
+                ai.appActive = false;
+                if (OnDeactivate) OnDeactivate(this);
+            }
+        } else {
+            ai.focusCheckAt = Now() + kFocusGraceMs; // nobody has it yet: look again later
         }
     }
     FireDueTimers(*this, ai);
@@ -227,18 +254,14 @@ void TApplication::HandleMessage() {
     // Sleep until the next event or the next timer tick, whichever comes first.
     int timeout = -1;
     const std::uint64_t now = Now();
-    for (TTimer* t : impl_->timers) {
-        if (!t->Enabled() || t->Interval() == 0)
-            continue;
-        const std::uint64_t due = WindowingAccess::Due(*t);
-        const std::uint64_t wait = due > now ? due - now : 0;
-        const int w = int(std::min<std::uint64_t>(wait, INT_MAX));
+    auto wakeBy = [&](std::uint64_t due) {
+        const int w = int(std::min<std::uint64_t>(due > now ? due - now : 0, INT_MAX));
         timeout = timeout < 0 ? w : std::min(timeout, w);
-    }
-    if (const auto due = impl_->keyRepeat.Due()) {
-        const int w = int(std::min<std::uint64_t>(*due > now ? *due - now : 0, INT_MAX));
-        timeout = timeout < 0 ? w : std::min(timeout, w);
-    }
+    };
+    for (TTimer* t : impl_->timers)
+        if (t->Enabled() && t->Interval() != 0) wakeBy(WindowingAccess::Due(*t));
+    if (const auto due = impl_->keyRepeat.Due()) wakeBy(*due);
+    if (impl_->focusOutPending) wakeBy(impl_->focusCheckAt);
     HostEvent ev;
     if (timeout != 0 && host_.WaitEvent(ev, timeout)) {
         FollowNativePositions(host_, *impl_);

@@ -121,16 +121,24 @@ void TForm::SetVisible(bool v) {
             d.height = Height();
             d.left = Left();
             d.top = Top();
+            // Only the main form stands on its own on the desktop; every other form (the
+            // dialogs, a splash shown before the main form) belongs to the program's main window.
+            TForm* main = app.MainForm();
+            d.taskbarEntry = main == this;
+            d.owner = main && main != this ? main->impl_->window : 0;
             impl_->window = host.CreateWindow(d);
-            host.SetHitTest(impl_->window, [this](int x, int y) { return FormHitTest(*this, x, y); });
-            if (formStyle_ == TFormStyle::StayOnTop)
-                host.SetStayOnTop(impl_->window, true);
+            host.SetHitTest(impl_->window,
+                            [this](int x, int y) { return FormHitTest(*this, x, y); });
         }
         if (!wasVisible && OnShow)
             OnShow(this); // before the window appears, so it can place itself
         if (!wasVisible && !Visible()) {
             WindowingAccess::SetVisibleFlag(*this, true);
             impl_->everShown = true;
+            impl_->shownOrder = ++WindowingAccess::App(app).shows;
+            // A window manager forgets the stay-on-top state of a window it unmapped: told
+            // again on every showing.
+            if (formStyle_ == TFormStyle::StayOnTop) host.SetStayOnTop(impl_->window, true);
             FormQueuePaint(*this, {0, 0, Width(), Height()}, nullptr);
             FormFocusFirst(*this);
             // The first picture is on the window before it maps: no flash of garbage.
@@ -156,10 +164,15 @@ void TForm::SetVisible(bool v) {
     if (impl_->window)
         host.ShowWindow(impl_->window, false);
     auto& ai = WindowingAccess::App(app);
-    if (ai.activeForm == this)
-        ai.activeForm = nullptr;
+    const bool wasActive = ai.activeForm == this;
+    if (wasActive) ai.activeForm = nullptr;
     if (OnHide)
         OnHide(this);
+    // The main window takes the focus of a form of it that closes; a window manager left to
+    // itself may hand it to another program.
+    TForm* main = app.MainForm();
+    if (wasActive && main && main != this && main->Visible() && main->impl_->window)
+        host.RaiseWindow(main->impl_->window);
 }
 
 void TForm::SetEnabled(bool v) {

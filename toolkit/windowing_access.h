@@ -41,6 +41,7 @@ struct TForm::Impl {
     PointerState pointer;
     TWinControl* focused = nullptr;
     bool everShown = false;
+    std::uint64_t shownOrder = 0; // when it was last shown, counted in shows
 };
 
 struct TApplication::Impl {
@@ -50,7 +51,11 @@ struct TApplication::Impl {
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus
     bool appActive = false;
-    bool focusLeftInBatch = false; // a FocusOut seen and no FocusIn since, this batch
+    // A FocusOut with no FocusIn of ours since: the application has lost the activation only
+    // once, at focusCheckAt or later, the host says another program holds the focus.
+    bool focusOutPending = false;
+    std::uint64_t focusCheckAt = 0;
+    std::uint64_t shows = 0;
     bool minimized = false;
     std::map<int, CursorId> cursors; // TScreen's numbered cursors
     CursorId shownCursor = 0;

@@ -96,6 +96,9 @@ class TfrmGame : public tk::TForm {
     void PlaceAtStart();
     // Every window that is kept on top in full screen, main window first.
     void SetTopmost(bool onTop);
+    // The display is in the 320 by 240 mode: a restore that comes while it still is (the window
+    // manager restarting minimises and restores every window) must not save (0, 0).
+    bool inFullMode_ = false;
 
     void ShowMoveTheSettersHid(bool wasPending);
     void SelectShape(std::uint8_t piece);

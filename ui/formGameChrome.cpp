@@ -110,8 +110,11 @@ void TfrmGame::SetTopmost(bool onTop) {
 
 bool TfrmGame::EnterFullScreen() {
     if (!tk::Screen->ChangeDisplayMode(kWidth, kHeight, 16)) return false;
-    SavedLeft = Left();
-    SavedTop = Top();
+    if (!inFullMode_) {
+        SavedLeft = Left();
+        SavedTop = Top();
+    }
+    inFullMode_ = true;
     SetTopmost(true);
     SetBounds(0, 0, Width(), Height());
     return true;
@@ -121,6 +124,7 @@ bool TfrmGame::EnterFullScreen() {
 // saved position.
 void TfrmGame::LeaveFullScreen() {
     tk::Screen->RestoreDisplayMode();
+    inFullMode_ = false;
     SetBounds(SavedLeft, SavedTop, Width(), Height());
     SetTopmost(false);
 }

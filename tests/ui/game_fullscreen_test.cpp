@@ -46,9 +46,11 @@ class FullScreen : public UiFixture {
               static_cast<tk::TForm*>(frmNew)})
             EXPECT_EQ(d->FormStyle(), tk::TFormStyle::StayOnTop);
     }
+    // Deactivation counts once the focus has stood with the other program a moment.
     void AnotherProgramTakesTheFocus() {
-        host.FocusOut(Win(frmGame));
+        host.ActivateOtherProgram();
         Pump();
+        Wait(1000);
     }
 };
 

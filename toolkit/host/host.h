@@ -65,6 +65,10 @@ struct WindowDesc {
     std::string title;
     int width = 0, height = 0; // outer size in logical pixels (a borderless window: the client)
     int left = 0, top = 0;
+    // The window it belongs to (0: none). The window manager keeps it above its owner and
+    // raises and minimises it with it, as with a dialog and its main window.
+    WindowId owner = 0;
+    bool taskbarEntry = true; // listed on its own in the task bar and the window list
 };
 
 // Coordinates are logical pixels; see docs/architecture.md ("Scale and full screen").
@@ -103,6 +107,9 @@ class Host {
     virtual void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) = 0;
     // Minimises every window of the program.
     virtual void MinimizeAll() = 0;
+    // Whether another program holds the keyboard focus now: false when a window of ours does,
+    // or nobody (a window manager restarting). Asked once a FocusOut has stood a while.
+    virtual bool OtherProgramFocused() { return true; }
 
     // Mouse cursors. CreateCursor may return 0 when the display cannot make cursors.
     virtual CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,

@@ -87,3 +87,81 @@ TEST(HeadlessHost, CursorsCanBeRefusedLikeADisplayWithout) {
 }
 
 } // namespace
+
+namespace {
+
+WindowId Make(HeadlessHost& host, WindowId owner = 0) {
+    WindowDesc d;
+    d.width = 10;
+    d.height = 10;
+    d.owner = owner;
+    const WindowId w = host.CreateWindow(d);
+    host.ShowWindow(w, true);
+    return w;
+}
+
+std::vector<HostEventType> Drain(HeadlessHost& host) {
+    std::vector<HostEventType> out;
+    HostEvent ev;
+    while (host.WaitEvent(ev, 0))
+        out.push_back(ev.type);
+    return out;
+}
+
+} // namespace
+
+// What a window manager does with owners: an owned window stays right above its owner, is
+// raised with it, and is in its owner's stay-on-top layer at least.
+TEST(HeadlessHost, OwnedWindowsStayAboveTheirOwner) {
+    HeadlessHost host;
+    const WindowId main = Make(host);
+    const WindowId dialog = Make(host, main);
+    const WindowId other = Make(host);
+    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{main, dialog, other}));
+    host.RaiseWindow(main);
+    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{other, main, dialog})) << "raised with it";
+    host.RaiseWindow(other);
+    host.SetStayOnTop(main, true);
+    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{other, main, dialog})) << "in its layer";
+    host.SetStayOnTop(other, true);
+    EXPECT_EQ(host.ZOrder(), (std::vector<WindowId>{main, dialog, other}));
+}
+
+// Click to focus: the window pressed on is raised and focused before the press arrives.
+TEST(HeadlessHost, APressRaisesAndFocusesTheWindowFirst) {
+    HeadlessHost host;
+    const WindowId a = Make(host);
+    const WindowId b = Make(host);
+    host.FocusIn(b);
+    Drain(host);
+    host.Press(a, 1, 1);
+    EXPECT_EQ(host.ZOrder().back(), a);
+    EXPECT_EQ(host.Focused(), a);
+    EXPECT_EQ(Drain(host),
+              (std::vector<HostEventType>{HostEventType::FocusOut, HostEventType::FocusIn,
+                                          HostEventType::MouseDown}));
+    EXPECT_TRUE(host.Raises().empty()) << "the window manager's raise is not the program's";
+}
+
+// Hiding a window: its stay-on-top state is forgotten, and with a focus delay the FocusIn of
+// the window beneath comes in a later batch.
+TEST(HeadlessHost, HidingForgetsStayOnTopAndHandsTheFocusOnLater) {
+    HeadlessHost host;
+    host.SetFocusDelay(30);
+    const WindowId main = Make(host);
+    const WindowId dialog = Make(host, main);
+    host.SetStayOnTop(dialog, true);
+    host.FocusIn(dialog);
+    Drain(host);
+    host.ShowWindow(dialog, false);
+    EXPECT_FALSE(host.Get(dialog).stayOnTop);
+    EXPECT_EQ(Drain(host), (std::vector<HostEventType>{HostEventType::FocusOut}));
+    EXPECT_FALSE(host.OtherProgramFocused()) << "the focus goes to one of ours, not elsewhere";
+    HostEvent ev;
+    ASSERT_TRUE(host.WaitEvent(ev, 100));
+    EXPECT_EQ(ev.type, HostEventType::FocusIn);
+    EXPECT_EQ(ev.window, main);
+    EXPECT_EQ(host.NowMs(), 30u);
+    host.ActivateOtherProgram();
+    EXPECT_TRUE(host.OtherProgramFocused());
+}

@@ -115,8 +115,9 @@ TEST_F(Loop, DestroyedFormTakesItsWindowAlong) {
     app->ProcessMessages(); // the focus change the window left behind is harmless
 }
 
-// Deactivation is focus leaving every window of the program, not moving between them.
-TEST_F(Loop, DeactivateOnlyWhenFocusLeavesAllOurWindows) {
+// Deactivation is focus leaving every window of the program for another program, not moving
+// between them, whatever batches the FocusOut and the FocusIn come in.
+TEST_F(Loop, DeactivateOnlyWhenAnotherProgramHoldsTheFocus) {
     TForm* main = ShownForm(50, 50);
     TForm* dialog = ShownForm(20, 20);
     const WindowId m = main->WindowHandle(), d = dialog->WindowHandle();
@@ -124,28 +125,80 @@ TEST_F(Loop, DeactivateOnlyWhenFocusLeavesAllOurWindows) {
     app->OnDeactivate = [&](TObject*) { ++deactivations; };
     app->ProcessMessages();
 
-    struct Step {
-        std::vector<std::pair<HostEventType, WindowId>> batch;
-        int want; // deactivations so far
-    } steps[] = {
-        {{{HostEventType::FocusOut, d}, {HostEventType::FocusIn, m}}, 0}, // to our own window
-        {{{HostEventType::FocusOut, m}}, 1},                              // to another program
-        {{{HostEventType::FocusOut, m}}, 1},                              // already inactive
-        {{{HostEventType::FocusIn, d}}, 1},
-        {{{HostEventType::FocusOut, d}, {HostEventType::FocusIn, m}, {HostEventType::FocusOut, m}}, 2},
-    };
-    for (const Step& s : steps) {
-        for (auto [type, w] : s.batch)
-            host.Push(HostEvent{type, w});
+    // Our own windows, the FocusIn 100 ms after the FocusOut, in a later batch.
+    host.Push(HostEvent{HostEventType::FocusOut, d});
+    app->ProcessMessages();
+    host.Advance(100);
+    host.FocusIn(m);
+    app->ProcessMessages();
+    host.Advance(1000);
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 0);
+
+    // Nobody has the focus (a window manager restarting, slowly): not deactivated.
+    host.SetFocusDelay(3000);
+    host.RestartWindowManager();
+    for (int i = 0; i < 5; ++i) {
         app->ProcessMessages();
-        EXPECT_EQ(deactivations, s.want);
+        host.Advance(1000);
     }
-    // A dialog closing hands the focus to the main window: no deactivation.
+    EXPECT_EQ(deactivations, 0);
+
+    // Another program: once the moment has passed, and only once.
+    host.ActivateOtherProgram();
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 0) << "still within the moment";
+    host.Advance(1000);
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 1);
+    host.FocusOut(m);
+    host.Advance(1000);
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 1) << "already inactive";
     host.FocusIn(d);
     app->ProcessMessages();
-    dialog->Close();
+    host.ActivateOtherProgram();
+    app->ProcessMessages();
+    host.Advance(1000);
     app->ProcessMessages();
     EXPECT_EQ(deactivations, 2);
+}
+
+// The wait for the moment to pass sleeps on the host clock like a timer; it does not spin.
+TEST_F(Loop, HandleMessageWakesWhenAStandingFocusOutIsDue) {
+    TForm* main = ShownForm(50, 50);
+    int deactivations = 0;
+    app->OnDeactivate = [&](TObject*) { ++deactivations; };
+    host.FocusIn(main->WindowHandle());
+    app->ProcessMessages();
+    host.ActivateOtherProgram();
+    const std::uint64_t t0 = host.NowMs();
+    app->ProcessMessages();
+    host.PushAt(t0 + 60000, HostEvent{HostEventType::Quit}); // never reached in this test
+    app->HandleMessage();
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_GT(host.NowMs(), t0);
+    EXPECT_LT(host.NowMs(), t0 + 1000);
+}
+
+// A dialog closes: the window manager hands the focus on only a moment later, and the main
+// window asks for it meanwhile; nothing of this is another program.
+TEST_F(Loop, ClosingAnOwnedFormGivesTheFocusBackToTheMainForm) {
+    host.SetFocusDelay(40);
+    TForm* main = ShownForm(50, 50);
+    TForm* dialog = ShownForm(20, 20);
+    int deactivations = 0;
+    app->OnDeactivate = [&](TObject*) { ++deactivations; };
+    host.FocusIn(dialog->WindowHandle());
+    app->ProcessMessages();
+    dialog->Close();
+    for (int i = 0; i < 10; ++i) {
+        app->ProcessMessages();
+        host.Advance(20);
+    }
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 0);
+    EXPECT_EQ(host.Focused(), main->WindowHandle());
     EXPECT_TRUE(main->Active());
 }
 
@@ -217,6 +270,7 @@ TEST_F(Loop, AWindowDraggedByTheWindowManagerReportsItsNewPosition) {
 }
 
 TEST_F(Loop, ShownFormsAreRaisedAndTakeTheFocus) {
+    TForm* main = ShownForm(10, 10);
     TForm* a = ShownForm(10, 10);
     TForm* b = ShownForm(10, 10);
     EXPECT_EQ(host.ZOrder().back(), b->WindowHandle());
@@ -225,6 +279,65 @@ TEST_F(Loop, ShownFormsAreRaisedAndTakeTheFocus) {
     EXPECT_EQ(host.ZOrder().back(), a->WindowHandle());
     EXPECT_TRUE(a->Active());
     EXPECT_FALSE(b->Active());
+    main->Show(); // the main form takes the focus, but what it owns stays above it
+    app->ProcessMessages();
+    EXPECT_TRUE(main->Active());
+    EXPECT_EQ(host.ZOrder(),
+              (std::vector<WindowId>{main->WindowHandle(), b->WindowHandle(), a->WindowHandle()}));
+}
+
+// Only the main form stands on its own on the desktop; the others belong to it. A form shown
+// before there is a main form (a splash) belongs to nothing, and has no task-bar entry either.
+TEST_F(Loop, EveryFormButTheMainOneBelongsToItAndHasNoTaskbarEntry) {
+    TForm* splash = new TForm(app.get());
+    splash->SetClientSize(30, 10);
+    splash->Show();
+    TForm* main = ShownForm(50, 50);
+    TForm* dialog = ShownForm(20, 20);
+    const auto& s = host.Get(splash->WindowHandle());
+    const auto& m = host.Get(main->WindowHandle());
+    const auto& d = host.Get(dialog->WindowHandle());
+    EXPECT_EQ(s.owner, 0u);
+    EXPECT_FALSE(s.taskbarEntry);
+    EXPECT_EQ(m.owner, 0u);
+    EXPECT_TRUE(m.taskbarEntry);
+    EXPECT_EQ(d.owner, main->WindowHandle());
+    EXPECT_FALSE(d.taskbarEntry);
+    delete splash;
+}
+
+// A window manager drops the stay-on-top state of a window it unmaps; the form tells it again.
+TEST_F(Loop, StayOnTopIsToldAgainAtEveryShowing) {
+    ShownForm(50, 50);
+    TForm* dialog = ShownForm(20, 20);
+    dialog->SetFormStyle(TFormStyle::StayOnTop);
+    for (int i = 0; i < 3; ++i) {
+        dialog->Hide();
+        EXPECT_FALSE(host.Get(dialog->WindowHandle()).stayOnTop) << "as the window manager has it";
+        dialog->Show();
+        app->ProcessMessages();
+        EXPECT_TRUE(host.Get(dialog->WindowHandle()).stayOnTop) << "showing " << i + 2;
+    }
+}
+
+// A click on a disabled main form: the window manager raises and activates it, the form it
+// owns stays above it (owned) and takes the focus back.
+TEST_F(Loop, ADisabledMainFormHandsTheFocusToTheFormItOwns) {
+    TForm* main = ShownForm(50, 50);
+    TForm* dialog = ShownForm(20, 20);
+    main->SetEnabled(false);
+    app->ProcessMessages();
+    host.Click(main->WindowHandle(), 5, 5);
+    app->ProcessMessages();
+    app->ProcessMessages();
+    EXPECT_EQ(host.ZOrder().back(), dialog->WindowHandle());
+    EXPECT_EQ(host.Focused(), dialog->WindowHandle());
+    EXPECT_TRUE(dialog->Active());
+    main->SetEnabled(true);
+    host.Click(main->WindowHandle(), 5, 5);
+    app->ProcessMessages();
+    EXPECT_EQ(host.Focused(), main->WindowHandle()) << "an enabled main form keeps it";
+    EXPECT_EQ(host.ZOrder().back(), dialog->WindowHandle()) << "and its dialog still lies above";
 }
 
 TEST_F(Loop, PlayWaveReachesTheHostInOrder) {

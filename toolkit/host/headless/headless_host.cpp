@@ -73,7 +73,18 @@ std::uint16_t Bit(HostButton b) {
 
 void HeadlessHost::MoveTo(WindowId w, int x, int y) { Push(Mouse(HostEventType::MouseMove, w, x, y)); }
 
+// Click to focus: the window manager raises and activates the window pressed on before the
+// press reaches it, whether the program has disabled it or not.
+void HeadlessHost::WindowManagerClick(WindowId w) {
+    Window* win = Lookup(w);
+    if (!win || !win->visible) return;
+    std::erase(stack_, w);
+    stack_.push_back(w);
+    MoveFocusTo(w);
+}
+
 void HeadlessHost::Press(WindowId w, int x, int y, HostButton b, int clicks) {
+    WindowManagerClick(w);
     HostEvent ev = Mouse(HostEventType::MouseDown, w, x, y);
     ev.button = b;
     ev.clicks = clicks;
@@ -158,13 +169,35 @@ void HeadlessHost::Close(WindowId w) { Push(Simple(HostEventType::CloseRequest, 
 
 void HeadlessHost::FocusIn(WindowId w) {
     focused_ = w;
+    otherProgramFocused_ = false;
     Push(Simple(HostEventType::FocusIn, w));
 }
 
+// The test takes the focus away: to another program.
 void HeadlessHost::FocusOut(WindowId w) {
     if (focused_ == w)
         focused_ = 0;
+    otherProgramFocused_ = true;
     Push(Simple(HostEventType::FocusOut, w));
+}
+
+void HeadlessHost::ActivateOtherProgram() {
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    focused_ = 0;
+    otherProgramFocused_ = true;
+}
+
+void HeadlessHost::RestartWindowManager() {
+    const WindowId had = focused_;
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    focused_ = 0;
+    otherProgramFocused_ = false;
+    Push(Simple(HostEventType::Minimized));
+    Push(Simple(HostEventType::Restored));
+    if (had && Get(had).visible) {
+        focused_ = had;
+        PushAt(now_ + focusDelayMs_, Simple(HostEventType::FocusIn, had));
+    }
 }
 
 void HeadlessHost::Leave(WindowId w) { Push(Simple(HostEventType::MouseLeave, w)); }
@@ -213,14 +246,31 @@ std::vector<WindowId> HeadlessHost::Windows() const {
     return out;
 }
 
+bool HeadlessHost::OnTopLayer(WindowId w) const {
+    for (int depth = 0; w && depth < 64; ++depth) {
+        const Window* win = Find(w);
+        if (!win) return false;
+        if (win->stayOnTop) return true;
+        w = win->owner;
+    }
+    return false;
+}
+
 std::vector<WindowId> HeadlessHost::ZOrder() const {
     std::vector<WindowId> out;
-    for (WindowId w : stack_)
-        if (!Get(w).stayOnTop)
+    for (const bool onTop : {false, true}) {
+        // Each window of the layer whose owner is not in it, followed by what it owns.
+        auto emit = [&](auto& self, WindowId w) -> void {
             out.push_back(w);
-    for (WindowId w : stack_)
-        if (Get(w).stayOnTop)
-            out.push_back(w);
+            for (WindowId o : stack_)
+                if (Get(o).owner == w && OnTopLayer(o) == onTop) self(self, o);
+        };
+        for (WindowId w : stack_) {
+            const WindowId owner = Get(w).owner;
+            if (OnTopLayer(w) == onTop && (!Find(owner) || OnTopLayer(owner) != onTop))
+                emit(emit, w);
+        }
+    }
     return out;
 }
 
@@ -232,13 +282,16 @@ WindowId HeadlessHost::TopVisible(WindowId except) const {
     return 0;
 }
 
-void HeadlessHost::MoveFocusTo(WindowId w) {
+void HeadlessHost::MoveFocusTo(WindowId w, std::uint64_t delayIn) {
     if (w == focused_)
         return;
     if (focused_)
         Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = w;
-    if (w)
+    otherProgramFocused_ = false;
+    if (w && delayIn)
+        PushAt(now_ + delayIn, Simple(HostEventType::FocusIn, w));
+    else if (w)
         Push(Simple(HostEventType::FocusIn, w));
 }
 
@@ -251,6 +304,8 @@ WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
     win.top = desc.top;
     win.width = desc.width;
     win.height = desc.height;
+    win.owner = desc.owner;
+    win.taskbarEntry = desc.taskbarEntry;
     win.picture = std::make_unique<TBitmap>(std::max(0, desc.width), std::max(0, desc.height));
     stack_.push_back(id);
     return id;
@@ -259,8 +314,7 @@ WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
 void HeadlessHost::DestroyWindow(WindowId w) {
     if (!Lookup(w))
         return;
-    if (focused_ == w)
-        MoveFocusTo(TopVisible(w));
+    if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
     windows_.erase(w);
     std::erase(stack_, w);
 }
@@ -270,9 +324,10 @@ void HeadlessHost::ShowWindow(WindowId w, bool visible) {
     if (!win || win->visible == visible)
         return;
     win->visible = visible;
+    if (visible) return;
+    win->stayOnTop = false; // the window manager forgets the states of an unmapped window
     // A window manager hands the focus of a window that goes away to the one beneath it.
-    if (!visible && focused_ == w)
-        MoveFocusTo(TopVisible(w));
+    if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
 }
 
 void HeadlessHost::MoveWindow(WindowId w, int left, int top) {

@@ -30,7 +30,9 @@ class HeadlessHost : public Host {
         std::string title;
         int left = 0, top = 0, width = 0, height = 0;
         bool visible = false;
-        bool stayOnTop = false;
+        bool stayOnTop = false; // as the window manager has it: dropped when the window is hidden
+        WindowId owner = 0;
+        bool taskbarEntry = true;
         std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
         std::unique_ptr<TBitmap> device;  // the same at the host's scale (null at scale 1)
         std::vector<std::vector<TRect>> presents; // changed rectangles of the latest presents
@@ -83,12 +85,23 @@ class HeadlessHost : public Host {
     void Quit();
     // The window manager moves a window (a drag by its caption); no event, as on X11.
     void DragWindow(WindowId w, int left, int top);
+    // Another program's window takes the focus (FocusOut of ours; OtherProgramFocused is true).
+    void ActivateOtherProgram();
+    // The window manager restarts: the focus drops to nobody, every window is unmapped and
+    // managed again (Minimized and Restored, as SDL reports it), then the window that had the
+    // focus gets it back after the focus delay. States, owners and stacking are kept.
+    void RestartWindowManager();
+    // How long the window manager takes to hand the focus on after the focused window is
+    // hidden: the FocusOut comes at once, the FocusIn this much later (0: in the same batch).
+    void SetFocusDelay(std::uint64_t ms) { focusDelayMs_ = ms; }
 
     // --- what the program did ------------------------------------------------------------
     const Window* Find(WindowId w) const;
     const Window& Get(WindowId w) const; // throws std::out_of_range for an unknown window
     std::vector<WindowId> Windows() const; // live windows, in creation order
-    // Live windows bottom to top: stay-on-top windows above the others, raised ones last.
+    // Live windows bottom to top, as a window manager stacks them: stay-on-top windows above
+    // the others, raised ones last, and every owned window right above its owner (raised with
+    // it, and in its owner's stay-on-top layer at least).
     std::vector<WindowId> ZOrder() const;
     const std::vector<WindowId>& Raises() const { return raises_; }
     WindowId Focused() const { return focused_; }
@@ -140,6 +153,7 @@ class HeadlessHost : public Host {
     void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;
     void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
     void MinimizeAll() override;
+    bool OtherProgramFocused() override { return focused_ == 0 && otherProgramFocused_; }
     CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
                           int hotY) override;
     void SetCursor(CursorId c) override { cursor_ = c; }
@@ -154,7 +168,9 @@ class HeadlessHost : public Host {
 
   private:
     Window* Lookup(WindowId w);
-    void MoveFocusTo(WindowId w);
+    void MoveFocusTo(WindowId w, std::uint64_t delayIn = 0);
+    void WindowManagerClick(WindowId w);
+    bool OnTopLayer(WindowId w) const;
     WindowId TopVisible(WindowId except) const;
     HostEvent Mouse(HostEventType t, WindowId w, int x, int y) const;
 
@@ -167,6 +183,8 @@ class HeadlessHost : public Host {
     std::vector<std::pair<WindowId, bool>> stayOnTopLog_;
     WindowId nextWindow_ = 1;
     WindowId focused_ = 0;
+    bool otherProgramFocused_ = false;
+    std::uint64_t focusDelayMs_ = 0;
     std::uint16_t buttons_ = 0, modifiers_ = 0;
     KeyRepeatTiming keyRepeat_;
     CursorId cursor_ = 0, nextCursor_ = 1;

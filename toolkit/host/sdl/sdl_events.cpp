@@ -97,6 +97,9 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     }
     case SDL_WINDOWEVENT:
         break;
+    case SDL_SYSWMEVENT:
+        WindowManagerMessage(e.syswm.msg);
+        return false;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #include "sdl_host_impl.h"
 #include "scaled_copy.h"
+#include "x11_wm.h"
 #include "xerrors.h"
 
 #include <algorithm>
@@ -117,8 +118,61 @@ void SdlHost::Impl::RepaintAll(SdlWindow& w) {
     PresentRects(w, {});
 }
 
+// Never through SDL_SetWindowAlwaysOnTop: it skips the call while its own flag is set, and the
+// window manager drops the state whenever the window is unmapped.
 void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
-    SDL_SetWindowAlwaysOnTop(w.sdl, (w.onTopWanted || fullScreen) ? SDL_TRUE : SDL_FALSE);
+    sdl::TellState(w.sdl, w.visible, w.onTopWanted || fullScreen, w.skipTaskbar);
+}
+
+// In full screen a window of no owner belongs to the cover, so that a click on the black
+// surround, which raises the cover, raises the game's windows with it and keeps them above.
+void SdlHost::Impl::ApplyOwner(SdlWindow& w) {
+    SdlWindow* o = Find(w.owner);
+    sdl::SetOwner(w.sdl, o ? o->sdl : (fullScreen ? cover : nullptr));
+}
+
+// Whether the window manager stacks our visible windows as they must be: each above the
+// window it belongs to, and all of them above the cover in full screen.
+bool SdlHost::Impl::StackingHolds() {
+    SDL_Window* any = cover;
+    for (auto& [id, w] : windows)
+        if (!any) any = w->sdl;
+    const std::vector<unsigned long> order = sdl::Stacking(any);
+    auto place = [&](SDL_Window* s) {
+        const auto it = std::find(order.begin(), order.end(), sdl::XWindowOf(s));
+        return it == order.end() ? -1 : int(it - order.begin());
+    };
+    const int coverAt = cover ? place(cover) : -1;
+    for (auto& [id, w] : windows) {
+        if (!w->visible) continue;
+        const int at = place(w->sdl);
+        if (at < 0) continue; // not managed (yet)
+        SdlWindow* o = Find(w->owner);
+        const int ownerAt = o && o->visible ? place(o->sdl) : (w->owner == 0 ? coverAt : -1);
+        if (ownerAt >= 0 && at < ownerAt) return false;
+    }
+    return true;
+}
+
+// Any window manager keeps owned windows above their owners, but one that starts again takes
+// the windows into its frames one by one and may stack a window below an owner it did not know
+// yet. So whenever the stacking changes and the rule is broken, the owners are told again and
+// the windows raised, owners first. Never more than a few times a second, whatever the window
+// manager answers.
+void SdlHost::Impl::WindowManagerMessage(const SDL_SysWMmsg* msg) {
+    if (!sdl::StackingChanged(msg) || StackingHolds()) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - restackWindowStart > 1000) {
+        restackWindowStart = now;
+        restacks = 0;
+    }
+    if (++restacks > 4) return;
+    for (auto& [id, w] : windows)
+        ApplyOwner(*w);
+    if (cover) sdl::Restack(cover);
+    for (const bool owned : {false, true})
+        for (auto& [id, w] : windows)
+            if (w->visible && (w->owner != 0) == owned) sdl::Restack(w->sdl);
 }
 
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
@@ -173,6 +227,8 @@ SdlHost::SdlHost() {
         throw;
     }
     SDL_StopTextInput(); // no input method: keys are all the toolkit reads
+    // The raw X events tell when the window manager changes the stacking.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 SdlHost::~SdlHost() {
@@ -186,9 +242,10 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     Impl& h = *impl_;
     const int k = h.scale.k;
     const TPoint d = h.scale.ToDevice(desc.left, desc.top);
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (!desc.taskbarEntry) flags |= SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* sw = SDL_CreateWindow(desc.title.c_str(), d.X, d.Y, std::max(1, desc.width * k),
-                                      std::max(1, desc.height * k),
-                                      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                      std::max(1, desc.height * k), flags);
     if (!sw)
         throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
     auto w = std::make_unique<SdlWindow>();
@@ -198,10 +255,13 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     w->width = desc.width;
     w->height = desc.height;
     w->picture.Resize(std::max(0, desc.width), std::max(0, desc.height));
+    w->owner = desc.owner;
+    w->skipTaskbar = !desc.taskbarEntry;
     // Presentation before any other setting (see the X11 note at the hints).
     h.RepaintAll(*w);
-    if (h.fullScreen)
-        h.ApplyOnTop(*w);
+    h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
+    h.ApplyOnTop(*w);
+    if (h.windows.empty()) sdl::WatchStacking(sw);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -222,14 +282,15 @@ void SdlHost::DestroyWindow(WindowId id) {
 
 void SdlHost::ShowWindow(WindowId id, bool visible) {
     SdlWindow* w = impl_->Find(id);
-    if (!w || w->visible == visible)
-        return;
-    w->visible = visible;
+    if (!w || w->visible == visible) return;
     if (visible) {
+        impl_->ApplyOnTop(*w); // still unmapped: the states it maps with
+        w->visible = true;
         SDL_ShowWindow(w->sdl);
         impl_->ApplyOnTop(*w);
         impl_->RepaintAll(*w);
     } else {
+        w->visible = false;
         SDL_HideWindow(w->sdl);
     }
 }
@@ -268,8 +329,10 @@ void SdlHost::SetStayOnTop(WindowId id, bool onTop) {
 }
 
 void SdlHost::RaiseWindow(WindowId id) {
-    if (SdlWindow* w = impl_->Find(id))
+    if (SdlWindow* w = impl_->Find(id)) {
         SDL_RaiseWindow(w->sdl);
+        if (w->visible) sdl::Activate(w->sdl);
+    }
 }
 
 void SdlHost::SetWindowTitle(WindowId id, const std::string& title) {
@@ -325,6 +388,14 @@ void SdlHost::SetHitTest(WindowId id, std::function<HostHit(int x, int y)> test)
     SDL_SetWindowHitTest(w->sdl, w->hitTest ? HitTestThunk : nullptr, w->hitTest ? w : nullptr);
 }
 
+bool SdlHost::OtherProgramFocused() {
+    std::vector<SDL_Window*> ours;
+    for (auto& [id, w] : impl_->windows)
+        ours.push_back(w->sdl);
+    if (impl_->cover) ours.push_back(impl_->cover);
+    return sdl::WhoHasFocus(ours) == sdl::FocusHolder::Another;
+}
+
 void SdlHost::MinimizeAll() {
     for (auto& [id, w] : impl_->windows)
         if (w->visible) // minimising a hidden X window would map it
@@ -363,7 +434,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
             return false;
         }
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-        SDL_SetWindowAlwaysOnTop(cover, SDL_TRUE);
+        sdl::TellState(cover, false, true, true);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);
         h.cover = cover;
@@ -372,6 +443,8 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     const sdl::Scale from = h.scale;
     h.scale = fs;
     h.fullScreen = true;
+    for (auto& [id, w] : h.windows)
+        h.ApplyOwner(*w);
     h.Relayout(from);
     // Above the cover, the focused one last so that it keeps the focus.
     for (auto& [id, w] : h.windows)
@@ -389,6 +462,8 @@ void SdlHost::LeaveFullScreen() {
     const sdl::Scale from = h.scale;
     h.fullScreen = false;
     h.scale = h.normal;
+    for (auto& [id, w] : h.windows)
+        h.ApplyOwner(*w);
     h.Relayout(from);
     SDL_DestroyWindow(h.cover);
     h.cover = nullptr;

@@ -36,6 +36,7 @@ class SdlHost final : public Host {
     void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;
     void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
     void MinimizeAll() override;
+    bool OtherProgramFocused() override;
 
     CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
                           int hotY) override;

@@ -28,6 +28,8 @@ struct SdlWindow {
     std::function<HostHit(int, int)> hitTest;
     bool onTopWanted = false;
     bool visible = false;
+    WindowId owner = 0;       // the window manager keeps this one above its owner
+    bool skipTaskbar = false; // no task-bar entry of its own
 };
 
 struct SdlHost::Impl {
@@ -53,6 +55,11 @@ struct SdlHost::Impl {
     void PresentRects(SdlWindow& w, std::span<const TRect> rects);
     void RepaintAll(SdlWindow& w);
     void ApplyOnTop(SdlWindow& w);
+    void ApplyOwner(SdlWindow& w);
+    void WindowManagerMessage(const SDL_SysWMmsg* msg);
+    bool StackingHolds();
+    std::uint64_t restackWindowStart = 0; // restacks are limited: a few per second at most
+    int restacks = 0;
     void Relayout(const sdl::Scale& from);
     bool Translate(const SDL_Event& e, HostEvent& ev);
 };
