@@ -45,6 +45,7 @@ struct TForm::Impl {
 struct TApplication::Impl {
     std::vector<TForm*> forms;   // every live form, in creation order
     std::vector<TTimer*> timers; // every live timer
+    std::vector<TTimer*> resting; // left out of the current wait: nothing for them to do
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus
     bool appActive = false;
