@@ -48,23 +48,21 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 have_perf=0
 perf stat -x, -e instructions -- true >/dev/null 2>&1 && have_perf=1
 # measure NAME SECONDS: the share of one core the game (process $pid) used over that many
-# seconds, kept as CPU_NAME; with perf also its instructions per second, as INS_NAME.
+# seconds, kept as CPU_NAME; with perf, then also its instructions per second over 5 s more,
+# as INS_NAME (perf's counters slow every wake-up of the process they watch, so the two
+# windows do not overlap).
 measure() {
-  local c0 c1 t0 t1 ppid=""
-  if [ "$have_perf" = 1 ]; then
-    perf stat -x, -e instructions -p "$pid" -o "$T/perf_$1" -- sleep "$2" 2>/dev/null &
-    ppid=$!
-  fi
+  local c0 c1 t0 t1
   c0=$(cpu_ticks) t0=$(now_ns)
   sleep "$2"
   c1=$(cpu_ticks) t1=$(now_ns)
   printf -v "CPU_$1" '%s' "$(awk -v c=$((c1 - c0)) -v hz="$hz" -v ns=$((t1 - t0)) \
     'BEGIN { printf "%.2f", 100 * c / hz / (ns / 1e9) }')"
   printf -v "INS_$1" '%s' "-"
-  if [ -n "$ppid" ]; then
-    wait "$ppid"
-    printf -v "INS_$1" '%s' "$(awk -F, -v s="$2" '$3 ~ /^instructions/ && $1 ~ /^[0-9]+$/ {
-      printf "%.1f M/s", $1 / s / 1e6 }' "$T/perf_$1")"
+  if [ "$have_perf" = 1 ]; then
+    perf stat -x, -e instructions -p "$pid" -o "$T/perf_$1" -- sleep 5 2>/dev/null
+    printf -v "INS_$1" '%s' "$(awk -F, '$3 ~ /^instructions/ && $1 ~ /^[0-9]+$/ {
+      printf "%.2f M/s", $1 / 5 / 1e6 }' "$T/perf_$1")"
   fi
 }
 
@@ -190,13 +188,25 @@ minimise() {
   done
   die "the game did not minimise"
 }
+# restore [same]: brings the game back; with "same", its picture must be the one it showed
+# when it was minimised (the host skips presents while minimised and shows it all again).
 restore() {
   timeout 5 xdotool windowactivate --sync "$M" >/dev/null 2>&1
+  local back=""
   for _ in $(seq 100); do
-    [ -n "$(visible_tessivo)" ] && { sleep 0.5; return 0; }
+    [ -n "$(visible_tessivo)" ] && { back=1; break; }
     sleep 0.1
   done
-  die "the game did not come back from minimised"
+  [ -n "$back" ] || die "the game did not come back from minimised"
+  if [ "${1:-}" = same ]; then
+    for _ in $(seq 50); do
+      grab 320x240+0+0 restored.png
+      [ "$(md5sum <"$T/restored.png")" = "$(md5sum <"$T/minimised.png")" ] && { sleep 0.5; return 0; }
+      sleep 0.1
+    done
+    die "the picture after minimising is not the one before"
+  fi
+  sleep 0.5
 }
 
 new_level
@@ -221,7 +231,7 @@ sleep 2
 measure playing 10
 
 # --- The end of the level: the game-over banner's first pixels on the board.
-sleep $((50 - 2 - 10 - 5))
+sleep $((50 - 2 - 10 - 5 - 5)) # the playing figures took 10 s and perf 5 s more
 t_end=""
 for _ in $(seq 5000); do
   banner_shown GAMEOVER.bmp && { t_end=$(now_ns); break; }
@@ -262,10 +272,11 @@ sleep 3
 measure won 20
 
 # --- Minimised at rest, then minimised while a level plays (its time runs on behind it).
+grab 320x240+0+0 minimised.png
 minimise
 sleep 1
 measure minimised 20
-restore
+restore same
 new_level
 sleep 2
 minimise
