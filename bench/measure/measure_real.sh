@@ -182,6 +182,7 @@ banner_shown() {
 }
 minimise() {
   click_client 275 9
+  xdotool mousemove 1000 740
   for _ in $(seq 100); do
     [ -z "$(visible_tessivo)" ] && return 0
     sleep 0.1
