@@ -202,10 +202,11 @@ restore() {
   if [ "${1:-}" = same ]; then
     for _ in $(seq 50); do
       grab 320x240+0+0 restored.png
-      [ "$(md5sum <"$T/restored.png")" = "$(md5sum <"$T/minimised.png")" ] && { sleep 0.5; return 0; }
+      [ "$(compare -metric AE "$T/restored.png" "$T/minimised.png" null: 2>&1)" = 0 ] && { sleep 0.5; return 0; }
       sleep 0.1
     done
-    die "the picture after minimising is not the one before"
+    cp "$T/minimised.png" "$T/restored.png" "${TMPDIR:-/tmp}/" 2>/dev/null
+    die "the picture after minimising is not the one before (both in ${TMPDIR:-/tmp}/)"
   fi
   sleep 0.5
 }

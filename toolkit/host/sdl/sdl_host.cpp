@@ -108,7 +108,7 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
             SDL_BlitSurface(target, &r, s, &r); // both without alpha: a plain conversion
     if (fresh)
         SDL_UpdateWindowSurface(w.sdl);
-    else if (!out.empty())
+    else if (!out.empty() && !xpresent.Put(w.sdl, s, out.data(), int(out.size())))
         SDL_UpdateWindowSurfaceRects(w.sdl, out.data(), int(out.size()));
 }
 
@@ -216,6 +216,7 @@ void SdlHost::DestroyWindow(WindowId id) {
         return;
     if (it->second->staging)
         SDL_FreeSurface(it->second->staging);
+    h.xpresent.Forget(it->second->sdl);
     SDL_DestroyWindow(it->second->sdl);
     h.windows.erase(it);
     if (h.lastFocused == id)
