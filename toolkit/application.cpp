@@ -249,8 +249,7 @@ void TApplication::HandleMessage() {
     }
     HostEvent ev;
     const bool got = timeout != 0 && host_.WaitEvent(ev, timeout);
-    if (!impl_->resting.empty())
-        WakeRestingTimers(*impl_, Now());
+    if (!impl_->resting.empty()) WakeRestingTimers(*impl_, Now());
     if (got) {
         FollowNativePositions(host_, *impl_);
         Dispatch(*this, *impl_, ev);

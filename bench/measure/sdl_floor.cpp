@@ -33,13 +33,11 @@ int main(int argc, char** argv) {
         const Uint64 now = SDL_GetTicks64();
         const int wait = due > now ? int(due - now) : 0;
         if (wait > 0 ? SDL_WaitEventTimeout(&e, wait) : SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT)
-                break;
+            if (e.type == SDL_QUIT) break;
             continue;
         }
         const Uint64 woke = SDL_GetTicks64();
-        if (woke < due)
-            continue;
+        if (woke < due) continue;
         due = due + kPeriod > woke ? due + kPeriod : woke + kPeriod;
         ++wakes;
         if (present) {

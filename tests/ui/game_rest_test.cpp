@@ -76,7 +76,8 @@ class ScriptHost : public tk::HeadlessHost {
         }
     }
 
-    void Present(tk::WindowId w, const tk::TBitmap& buffer, std::span<const tk::TRect> changed) override {
+    void Present(tk::WindowId w, const tk::TBitmap& buffer,
+                 std::span<const tk::TRect> changed) override {
         HeadlessHost::Present(w, buffer, changed);
         const tk::TBitmap& p = Picture(w);
         std::uint64_t h = 1469598103934665603ull;
@@ -144,7 +145,8 @@ Session Play(bool rest) {
     Session run;
     const auto win = [](const tk::TForm* f) { return f->WindowHandle(); };
     // A click at a form's client pixel.
-    const auto click = [&](const tk::TForm* f, int x, int y, tk::HostButton b = tk::HostButton::Left) {
+    const auto click = [&](const tk::TForm* f, int x, int y,
+                           tk::HostButton b = tk::HostButton::Left) {
         const tk::TPoint o = f->ClientOrigin();
         host.Click(win(f), x + o.X, y + o.Y, b);
     };
@@ -179,7 +181,8 @@ Session Play(bool rest) {
     });
     host.At(2103, [&] { host.Key(win(frmGame), 39); });
     host.At(2517, [&] { host.Key(win(frmGame), 13); });
-    for (std::uint64_t t = 10000; t < 60000; t += 1000) host.At(t, note);
+    for (std::uint64_t t = 10000; t < 60000; t += 1000)
+        host.At(t, note);
     // At rest: input that does nothing, repaints, two dialogs, a minimise.
     host.At(56003, [&] {
         const tk::TPoint p = board(5, 5);
@@ -197,8 +200,9 @@ Session Play(bool rest) {
 
     // Level 1 again, won stamp by stamp, with a repaint while the banner dissolves.
     newLevel(80005);
-    const int stamps[][3] = {{2, 3, 3}, {2, 4, 3}, {2, 3, 4}, {2, 5, 3}, {2, 6, 3}, {2, 3, 5}, {2, 3, 5},
-                             {1, 3, 5}, {1, 3, 5}, {2, 5, 5}, {2, 5, 5}, {3, 5, 5}, {1, 5, 5}, {2, 6, 5}};
+    const int stamps[][3] = {{2, 3, 3}, {2, 4, 3}, {2, 3, 4}, {2, 5, 3}, {2, 6, 3},
+                             {2, 3, 5}, {2, 3, 5}, {1, 3, 5}, {1, 3, 5}, {2, 5, 5},
+                             {2, 5, 5}, {3, 5, 5}, {1, 5, 5}, {2, 6, 5}};
     std::uint64_t t = 81500;
     for (const auto& s : stamps) {
         host.At(t, [&, s] {

@@ -127,10 +127,10 @@ TEST(DueAfterRest, TheFirstGridPointAtOrAfterNow) {
     struct Case {
         std::uint64_t due, now, want;
     } cases[] = {
-        {100, 90, 100},   // not due yet: unchanged
-        {100, 100, 100},  // due exactly now: it still fires, after the event that woke the loop
-        {100, 101, 110},  // just missed: the next point of the grid, not now + interval
-        {100, 110, 110},
+        {100, 90, 100},    // not due yet: unchanged
+        {100, 100, 100},   // due exactly now: it still fires, after the event that woke the loop
+        {100, 101, 110},   // just missed: the next point of the grid, not now + interval
+        {100, 110, 110},   // a whole period behind
         {100, 5555, 5560}, // hours of rest come down to one multiplication
     };
     for (const Case& c : cases)
@@ -147,14 +147,12 @@ class RestingTimer : public Timers {
         main->SetClientSize(10, 10);
         main->OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
             resting = key == 'R';
-            if (key == 'Q')
-                main->Close();
+            if (key == 'Q') main->Close();
         };
         TTimer* t = MakeTimer(10);
         t->OnTimer = [this](TObject*) {
             ticks.push_back(host.NowMs());
-            if (ticks.size() == 3)
-                resting = true;
+            if (ticks.size() == 3) resting = true;
         };
         t->AtRest = [this] { return resting; };
         main->Show();
@@ -182,7 +180,8 @@ TEST_F(RestingTimer, SleepsUntilTheNextEventAndComesBackOnItsGrid) {
         ++passes;
         ASSERT_LT(passes, 100) << "the loop woke for a timer at rest";
     }
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 20, 30, 1010, 1020, 1030, 1040, 5000, 5010, 5020}));
+    EXPECT_EQ(ticks,
+              (std::vector<std::uint64_t>{10, 20, 30, 1010, 1020, 1030, 1040, 5000, 5010, 5020}));
 }
 
 TEST_F(RestingTimer, ThePassesOfTheLoopStillFireItWhenDue) {

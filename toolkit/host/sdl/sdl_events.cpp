@@ -166,8 +166,7 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
 
 bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
     Impl& h = *impl_;
-    if (!h.xwait.Attached() && !h.windows.empty())
-        h.xwait.Attach(h.windows.begin()->second->sdl);
+    if (!h.xwait.Attached() && !h.windows.empty()) h.xwait.Attach(h.windows.begin()->second->sdl);
     const std::uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + std::uint64_t(timeoutMs) : 0;
     bool quiet = false; // a sleep just ended with nothing to read
     for (;;) {
@@ -187,7 +186,8 @@ bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
             // something, and at least once a slice for what SDL does on its own clock (focus
             // changes it holds back, for one); a wake-up for a timer then costs no pump at all.
             got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
-            if (!got && ((!quiet && h.xwait.Pending()) || now - h.lastPump >= std::uint64_t(kSliceMs))) {
+            if (!got &&
+                ((!quiet && h.xwait.Pending()) || now - h.lastPump >= std::uint64_t(kSliceMs))) {
                 SDL_PumpEvents();
                 h.lastPump = now;
                 got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;

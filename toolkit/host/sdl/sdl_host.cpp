@@ -323,15 +323,15 @@ void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect>
         // A control redrawn with the pixels it had (the time bar on most ticks) is not sent.
         bool differs = false;
         for (int y = r.Top; y < r.Bottom; ++y) {
-            TPixel* row = w->copy.data() + std::size_t(y) * std::size_t(w->copyW) + std::size_t(r.Left);
+            TPixel* row =
+                w->copy.data() + std::size_t(y) * std::size_t(w->copyW) + std::size_t(r.Left);
             const std::size_t bytes = std::size_t(r.Width()) * sizeof(TPixel);
             if (std::memcmp(row, buffer.ScanLine(y) + r.Left, bytes) != 0) {
                 std::memcpy(row, buffer.ScanLine(y) + r.Left, bytes);
                 differs = true;
             }
         }
-        if (differs)
-            rects.push_back(r);
+        if (differs) rects.push_back(r);
     }
     // A minimised window shows nothing: keep the picture and show all of it when it is back.
     if (impl_->minimized && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED)) {

@@ -26,8 +26,7 @@ struct XPresent::Target {
     }
     ~Target() {
         DropImage();
-        if (gc)
-            XFreeGC(display, gc);
+        if (gc) XFreeGC(display, gc);
     }
 };
 
@@ -38,8 +37,7 @@ XPresent::~XPresent() {
 
 void XPresent::Forget(SDL_Window* window) {
     auto it = targets_.find(window);
-    if (it == targets_.end())
-        return;
+    if (it == targets_.end()) return;
     delete it->second;
     targets_.erase(it);
 }
@@ -85,7 +83,8 @@ bool XPresent::Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rec
     }
     for (int i = 0; i < count; ++i) {
         const SDL_Rect& r = rects[i];
-        XPutImage(t.display, t.xwindow, t.gc, t.image, r.x, r.y, r.x, r.y, unsigned(r.w), unsigned(r.h));
+        XPutImage(t.display, t.xwindow, t.gc, t.image, r.x, r.y, r.x, r.y, unsigned(r.w),
+                  unsigned(r.h));
     }
     // No flush here: the wait flushes before it sleeps (XWait::Sleep), once for the whole pass.
     return true;

@@ -32,8 +32,7 @@ bool XWait::Sleep(int timeoutMs) const {
     // XFlush also reads the connection, twice. After a round trip (SDL ends each present
     // with one) the server has answered every request made, so nothing can be buffered.
     auto* d = static_cast<Display*>(display_);
-    if (LastKnownRequestProcessed(d) + 1 != NextRequest(d))
-        XFlush(d);
+    if (LastKnownRequestProcessed(d) + 1 != NextRequest(d)) XFlush(d);
     return Readable(fd_, timeoutMs);
 }
 
