@@ -45,8 +45,11 @@ void TZeGauge::SetMaxValue(std::int32_t v) {
 
 void TZeGauge::SetProgress(std::int32_t v) {
     if (v == progress_ || v < minValue_ || v > maxValue_) return;
+    const std::int32_t lit = LitBoxes();
     progress_ = v;
-    DrawGauge();
+    // The play loop steps the bar on every tick, but only the count of lit boxes is drawn:
+    // a step that keeps it would draw the same pixels again (most of a tick's work).
+    if (LitBoxes() != lit) DrawGauge();
 }
 
 void TZeGauge::StepBy(std::int32_t step) {
