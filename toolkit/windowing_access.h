@@ -62,6 +62,10 @@ struct WindowingAccess {
     static FormImpl& Form(TForm& f) { return *f.impl_; }
     static AppImpl& App(TApplication& a) { return *a.impl_; }
     static void SetVisibleFlag(TControl& c, bool v) { c.visible_ = v; }
+    static void MarkForm(TControl& c, bool v = true) { c.isForm_ = v; }
+    static const TForm* AsForm(const TControl* c) {
+        return c->isForm_ ? static_cast<const TForm*>(c) : nullptr;
+    }
     static void SetEnabledFlag(TControl& c, bool v) { c.enabled_ = v; }
     static bool& ClickPending(TControl& c) { return c.clickPending_; }
     static void SetRawBounds(TControl& c, int l, int t, int w, int h) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real binary on a private Xvfb with openbox, as a player would run it:
 #   - time from exec to the splash window mapped, and to its picture on screen;
-#   - CPU use (from /proc/PID/stat) over 20 s idle before any level, 10 s while playing
+#   - CPU use (from /proc/PID/stat) over 20 s idle before any level, 20 s while playing
 #     "Tutorial - Level 1", 20 s at rest after that level is lost, 20 s at rest after it is
 #     won (played by the solver's stamps), 20 s minimised at rest and 10 s minimised while a
 #     level plays; beside them, in the same run on the same display, the bare-SDL floor
@@ -230,10 +230,10 @@ done
 
 # --- Playing: nothing else reads the screen meanwhile.
 sleep 2
-measure playing 10
+measure playing 20
 
 # --- The end of the level: the game-over banner's first pixels on the board.
-sleep $((50 - 2 - 10 - 5 - 5)) # the playing figures took 10 s and perf 5 s more
+sleep $((50 - 2 - 20 - 5 - 5)) # the playing figures took 20 s and perf 5 s more
 t_end=""
 for _ in $(seq 5000); do
   banner_shown GAMEOVER.bmp && { t_end=$(now_ns); break; }
@@ -298,7 +298,7 @@ echo "CPU (share of one core; instructions per second where perf could count the
 row "  bare SDL, waking every 10 ms" "$CPU_floor_wake" "$INS_floor_wake"
 row "  bare SDL, waking and presenting" "$CPU_floor_present" "$INS_floor_present"
 row "  idle before any level (20 s)" "$CPU_idle" "$INS_idle"
-row "  playing (10 s)" "$CPU_playing" "$INS_playing"
+row "  playing (20 s)" "$CPU_playing" "$INS_playing"
 row "  at rest after a lost level (20 s)" "$CPU_lost" "$INS_lost"
 row "  at rest after a won level (20 s)" "$CPU_won" "$INS_won"
 row "  minimised at rest (20 s)" "$CPU_minimised" "$INS_minimised"
