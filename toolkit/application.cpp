@@ -219,6 +219,16 @@ void FollowNativePositions(Host& host, WindowingAccess::AppImpl& ai) {
     }
 }
 
+// The loop slept through the ticks of the timers at rest: each goes on from its grid.
+void WakeRestingTimers(WindowingAccess::AppImpl& ai, std::uint64_t now) {
+    for (TTimer* t : ai.resting)
+        if (std::find(ai.timers.begin(), ai.timers.end(), t) != ai.timers.end()) {
+            std::uint64_t& due = WindowingAccess::Due(*t);
+            due = DueAfterRest(due, t->Interval(), now);
+        }
+    ai.resting.clear();
+}
+
 } // namespace
 
 void TApplication::ProcessMessages() {
@@ -251,19 +261,29 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
-    // Sleep until the next event or the next timer tick, whichever comes first.
+    // Sleep until the next event or the next timer tick, whichever comes first. A timer
+    // whose tick would change nothing does not count.
     int timeout = -1;
     const std::uint64_t now = Now();
     auto wakeBy = [&](std::uint64_t due) {
         const int w = int(std::min<std::uint64_t>(due > now ? due - now : 0, INT_MAX));
         timeout = timeout < 0 ? w : std::min(timeout, w);
     };
-    for (TTimer* t : impl_->timers)
-        if (t->Enabled() && t->Interval() != 0) wakeBy(WindowingAccess::Due(*t));
+    impl_->resting.clear();
+    for (TTimer* t : impl_->timers) {
+        if (!t->Enabled() || t->Interval() == 0)
+            continue;
+        if (t->AtRest && t->AtRest())
+            impl_->resting.push_back(t);
+        else
+            wakeBy(WindowingAccess::Due(*t));
+    }
     if (const auto due = impl_->keyRepeat.Due()) wakeBy(*due);
     if (impl_->focusOutPending) wakeBy(impl_->focusCheckAt);
     HostEvent ev;
-    if (timeout != 0 && host_.WaitEvent(ev, timeout)) {
+    const bool got = timeout != 0 && host_.WaitEvent(ev, timeout);
+    if (!impl_->resting.empty()) WakeRestingTimers(*impl_, Now());
+    if (got) {
         FollowNativePositions(host_, *impl_);
         Dispatch(*this, *impl_, ev);
     }

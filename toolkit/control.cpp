@@ -116,8 +116,7 @@ bool TControl::Showing() const {
     while (c) {
         if (!c->visible_)
             return false;
-        if (dynamic_cast<const TForm*>(c))
-            return true;
+        if (WindowingAccess::AsForm(c)) return true;
         c = c->parent_;
     }
     return false;
@@ -126,18 +125,16 @@ bool TControl::Showing() const {
 TForm* TControl::GetParentForm() const {
     const TControl* c = this;
     while (c) {
-        if (auto* f = dynamic_cast<const TForm*>(c))
-            return const_cast<TForm*>(f);
+        if (auto* f = WindowingAccess::AsForm(c)) return const_cast<TForm*>(f);
         c = c->parent_;
     }
     return nullptr;
 }
 
 TRect TControl::ScreenRectInForm() const {
-    if (auto* f = dynamic_cast<const TForm*>(this))
-        return {0, 0, f->ClientWidth(), f->ClientHeight()};
+    if (auto* f = WindowingAccess::AsForm(this)) return {0, 0, f->ClientWidth(), f->ClientHeight()};
     int x = left_, y = top_;
-    for (const TControl* p = parent_; p && !dynamic_cast<const TForm*>(p); p = p->parent_) {
+    for (const TControl* p = parent_; p && !WindowingAccess::AsForm(p); p = p->parent_) {
         x += p->left_;
         y += p->top_;
     }

@@ -158,6 +158,7 @@ class TControl : public TComponent {
     int cursor_ = crDefault;
     TColor color_ = clBtnFace;
     bool clickPending_ = false; // a left press went down here and has not come up yet
+    bool isForm_ = false;       // set by TForm: the walks up the tree run on every draw
     std::unique_ptr<TCanvas> canvas_;
 };
 

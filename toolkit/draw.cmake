@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TESSIVO_TTF REQUIRED IMPORTED_TARGET GLOBAL SDL2_ttf)
 pkg_check_modules(TESSIVO_FONTCONFIG REQUIRED IMPORTED_TARGET GLOBAL fontconfig)
-find_package(ZLIB REQUIRED) # the PNG writer
+find_package(ZLIB REQUIRED GLOBAL) # the PNG writer; GLOBAL: the fuzz build links it too
 
 set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp

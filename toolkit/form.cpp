@@ -22,6 +22,7 @@ Insets FrameInsets(TBorderStyle b) {
 
 TForm::TForm(TComponent* owner) : TWinControl(owner), impl_(std::make_unique<Impl>()) {
     WindowingAccess::SetVisibleFlag(*this, false); // forms are created hidden
+    WindowingAccess::MarkForm(*this);
     WindowingAccess::App(CurrentApplication()).forms.push_back(this);
 }
 
@@ -37,6 +38,8 @@ TForm::~TForm() {
         if (impl_->window)
             Application->GetHost().DestroyWindow(impl_->window);
     }
+    // From here on the object is a form no more (the children go in the base destructors).
+    WindowingAccess::MarkForm(*this, false);
 }
 
 void TForm::SetCaption(const std::string& s) {

@@ -98,6 +98,10 @@ class TTimer : public TComponent {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v); // enabling starts a period from now
     TNotifyEvent OnTimer;
+    // Asked each time the loop is about to sleep: true when the next tick would change
+    // nothing. The loop then does not wake for this timer; its period runs on unseen, and
+    // once the loop wakes for anything else the ticks go on from the same grid.
+    std::function<bool()> AtRest;
 
   private:
     friend class TApplication;

@@ -13,4 +13,12 @@ constexpr std::uint64_t NextDue(std::uint64_t due, std::uint32_t interval, std::
     return next > now ? next : now + interval;
 }
 
+// A timer the loop did not wake for (its ticks would have changed nothing) comes back on its
+// grid: the first of due, due + interval, ... that is at or after now. A tick due exactly now
+// fires after the event that woke the loop, as it would have if the loop had woken for it.
+constexpr std::uint64_t DueAfterRest(std::uint64_t due, std::uint32_t interval, std::uint64_t now) {
+    if (due >= now || interval == 0) return due;
+    return due + (now - due + interval - 1) / interval * interval;
+}
+
 } // namespace tk

@@ -48,6 +48,7 @@ struct TApplication::Impl {
     std::vector<TForm*> forms;   // every live form, in creation order
     std::vector<TTimer*> timers; // every live timer
     KeyRepeater keyRepeat;       // repeats the held keys the host does not repeat
+    std::vector<TTimer*> resting; // left out of the current wait: nothing for them to do
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus
     bool appActive = false;
@@ -68,6 +69,10 @@ struct WindowingAccess {
     static FormImpl& Form(TForm& f) { return *f.impl_; }
     static AppImpl& App(TApplication& a) { return *a.impl_; }
     static void SetVisibleFlag(TControl& c, bool v) { c.visible_ = v; }
+    static void MarkForm(TControl& c, bool v = true) { c.isForm_ = v; }
+    static const TForm* AsForm(const TControl* c) {
+        return c->isForm_ ? static_cast<const TForm*>(c) : nullptr;
+    }
     static void SetEnabledFlag(TControl& c, bool v) { c.enabled_ = v; }
     static bool& ClickPending(TControl& c) { return c.clickPending_; }
     static void SetRawBounds(TControl& c, int l, int t, int w, int h) {

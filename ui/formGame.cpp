@@ -98,6 +98,7 @@ TfrmGame::TfrmGame(tk::TComponent* owner) : tk::TForm(owner) {
     timer1->SetEnabled(false);
     timer1->SetInterval(10);
     timer1->OnTimer = [this](tk::TObject* s) { timer1Timer(s); };
+    timer1->AtRest = [this] { return PlayLoopAtRest(); };
 }
 
 TfrmGame::~TfrmGame() = default;

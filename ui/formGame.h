@@ -78,6 +78,8 @@ class TfrmGame : public tk::TForm {
     void pboxGameMouseUp(tk::TObject* sender, tk::TMouseButton button, tk::TShiftState shift, int x,
                          int y);
     void timer1Timer(tk::TObject* sender);
+    // Whether the next tick of timer1 would change nothing (the loop then need not wake).
+    bool PlayLoopAtRest() const;
     void btnNewClick(tk::TObject* sender);
     void btnConfigClick(tk::TObject* sender);
     void btnAboutClick(tk::TObject* sender);

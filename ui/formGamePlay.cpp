@@ -193,6 +193,19 @@ void TfrmGame::timer1Timer(tk::TObject*) {
     }
 }
 
+// Each step of the tick, read for this state: the interval is already the play one; nothing is
+// drawn (the level is over, its banner finished, no move recorded since the last tick); Animate,
+// the time and the end checks act only in other states; and every display already shows the
+// value it would be sent. Such a tick leaves every pixel and every field as it found them.
+bool TfrmGame::PlayLoopAtRest() const {
+    const std::uint8_t s = Game->State;
+    return (s == gsWon || s == gsLost) && timer1->Interval() != kIntroInterval && !BannerActive() &&
+           !CursorMovePending() && digiPercent->Value() == Game->Percent() &&
+           digiTime->Value() == Game->TimeLeft && digiCur1->Value() == Game->GetStock(1) &&
+           digiCur2->Value() == Game->GetStock(2) && digiCur3->Value() == Game->GetStock(3) &&
+           digiCur4->Value() == Game->GetStock(4);
+}
+
 // The dialogs disable this window while they show; the play timer keeps running behind them.
 void TfrmGame::btnNewClick(tk::TObject*) {
     frmNew->Show();

@@ -114,9 +114,17 @@ expect '^Minimized' >/dev/null && pass "minimised" || fail "minimised"
 sleep 0.5
 [ -z "$(xdotool search --onlyvisible --name '^probe-(renamed|second)$')" ] && pass "all minimised" ||
   fail "still visible after minimise"
+# Presented while minimised: nothing is sent then, and all of it shows when it is back.
+send paint "$W" 0 0 20 20 FF8000
+send present "$W" 0 0 20 20
+sync_probe
 xdotool windowactivate "$XW" 2>/dev/null
 expect '^Restored' >/dev/null && pass "restored" || fail "restored"
 sleep 0.5
+read -r gx gy _ _ <<<"$(geometry "$XW")"
+shot restored
+check_pixel $((gx + 5)) $((gy + 5)) FF8000 "presented while minimised"
+check_pixel $((gx + 300)) $((gy + 50)) 00FF00 "the rest of the picture"
 [ -n "$(xdotool search --onlyvisible --name '^probe-second$')" ] && pass "other window restored too" ||
   fail "second window still minimised"
 sleep 0.3

@@ -123,5 +123,74 @@ TEST_F(Timers, RunSleepsUntilTheNextDeadline) {
     EXPECT_EQ(host.NowMs(), 1000u);
 }
 
+TEST(DueAfterRest, TheFirstGridPointAtOrAfterNow) {
+    struct Case {
+        std::uint64_t due, now, want;
+    } cases[] = {
+        {100, 90, 100},    // not due yet: unchanged
+        {100, 100, 100},   // due exactly now: it still fires, after the event that woke the loop
+        {100, 101, 110},   // just missed: the next point of the grid, not now + interval
+        {100, 110, 110},   // a whole period behind
+        {100, 5555, 5560}, // hours of rest come down to one multiplication
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tk::DueAfterRest(c.due, 10, c.now), c.want) << c.due << " at " << c.now;
+}
+
+// A timer at rest does not wake the loop: with nothing else to wait for, the program sleeps
+// until the next event, and the ticks go on from the same 10 ms grid.
+class RestingTimer : public Timers {
+  protected:
+    void SetUp() override {
+        Timers::SetUp();
+        main = app->CreateForm<TForm>();
+        main->SetClientSize(10, 10);
+        main->OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+            resting = key == 'R';
+            if (key == 'Q') main->Close();
+        };
+        TTimer* t = MakeTimer(10);
+        t->OnTimer = [this](TObject*) {
+            ticks.push_back(host.NowMs());
+            if (ticks.size() == 3) resting = true;
+        };
+        t->AtRest = [this] { return resting; };
+        main->Show();
+        app->ProcessMessages();
+    }
+    void KeyAt(std::uint64_t ms, std::uint16_t key) {
+        HostEvent ev;
+        ev.type = HostEventType::KeyDown;
+        ev.window = main->WindowHandle();
+        ev.key = key;
+        host.PushAt(ms, ev);
+    }
+    TForm* main = nullptr;
+    bool resting = false;
+};
+
+TEST_F(RestingTimer, SleepsUntilTheNextEventAndComesBackOnItsGrid) {
+    KeyAt(1005, 'A'); // wakes it, off the grid: the next tick is at 1010
+    KeyAt(1047, 'R');
+    KeyAt(5000, 'A'); // exactly on the grid: that tick comes after the event
+    KeyAt(5025, 'Q');
+    int passes = 0;
+    while (!app->Terminated() && main->Visible()) {
+        app->HandleMessage();
+        ++passes;
+        ASSERT_LT(passes, 100) << "the loop woke for a timer at rest";
+    }
+    EXPECT_EQ(ticks,
+              (std::vector<std::uint64_t>{10, 20, 30, 1010, 1020, 1030, 1040, 5000, 5010, 5020}));
+}
+
+TEST_F(RestingTimer, ThePassesOfTheLoopStillFireItWhenDue) {
+    // A loop that comes round anyway (other events, other timers) still runs the tick that
+    // falls due; it has nothing to do, which is the owner's promise, not the loop's concern.
+    resting = true;
+    RunFor(35, 5);
+    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 20, 30}));
+}
+
 } // namespace
 } // namespace wtest

@@ -70,9 +70,18 @@ TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
     r = Clip(r, TRect{0, 0, std::min(Width(), buffer.Width()), std::min(Height(), buffer.Height())});
     if (r.IsEmpty())
         return {};
-    for (int y = r.Top; y < r.Bottom; ++y)
-        std::memcpy(logical_.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Left,
-                    std::size_t(r.Width()) * sizeof(TPixel));
+    // A control redrawn with the pixels it had (the time bar on most ticks) is not sent again.
+    bool differs = false;
+    const std::size_t bytes = std::size_t(r.Width()) * sizeof(TPixel);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        TPixel* row = logical_.ScanLine(y) + r.Left;
+        if (std::memcmp(row, buffer.ScanLine(y) + r.Left, bytes) != 0) {
+            std::memcpy(row, buffer.ScanLine(y) + r.Left, bytes);
+            differs = true;
+        }
+    }
+    if (!differs && (k <= 1 || k == k_))
+        return {};
     if (k > 1) {
         if (k != k_)
             Rescale(k);

@@ -171,20 +171,39 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
 
 bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
     Impl& h = *impl_;
+    if (!h.xwait.Attached() && !h.windows.empty()) h.xwait.Attach(h.windows.begin()->second->sdl);
     const std::uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + std::uint64_t(timeoutMs) : 0;
+    bool quiet = false; // a sleep just ended with nothing to read
     for (;;) {
         if (h.signals.Take()) {
             ev = HostEvent{};
             ev.type = HostEventType::Quit;
             return true;
         }
+        const std::uint64_t now = SDL_GetTicks64();
         int wait = kSliceMs;
-        if (timeoutMs >= 0) {
-            const std::uint64_t now = SDL_GetTicks64();
+        if (timeoutMs >= 0)
             wait = now >= deadline ? 0 : int(std::min<std::uint64_t>(deadline - now, kSliceMs));
-        }
         SDL_Event e;
-        const bool got = wait == 0 ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
+        bool got = false;
+        if (h.xwait.Attached()) {
+            // What the last pump fetched comes first. A pump only when the connection has
+            // something, and at least once a slice for what SDL does on its own clock (focus
+            // changes it holds back, for one); a wake-up for a timer then costs no pump at all.
+            got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+            if (!got &&
+                ((!quiet && h.xwait.Pending()) || now - h.lastPump >= std::uint64_t(kSliceMs))) {
+                SDL_PumpEvents();
+                h.lastPump = now;
+                got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+            }
+            if (!got && wait > 0) {
+                quiet = !h.xwait.Sleep(wait);
+                continue; // a pump, if anything came, and the deadline are looked at above
+            }
+        } else {
+            got = wait == 0 ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
+        }
         if (got) {
             if (h.Translate(e, ev))
                 return true;

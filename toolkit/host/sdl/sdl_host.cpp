@@ -109,7 +109,7 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
             SDL_BlitSurface(target, &r, s, &r); // both without alpha: a plain conversion
     if (fresh)
         SDL_UpdateWindowSurface(w.sdl);
-    else if (!out.empty())
+    else if (!out.empty() && !xpresent.Put(w.sdl, s, out.data(), int(out.size())))
         SDL_UpdateWindowSurfaceRects(w.sdl, out.data(), int(out.size()));
 }
 
@@ -274,6 +274,7 @@ void SdlHost::DestroyWindow(WindowId id) {
         return;
     if (it->second->staging)
         SDL_FreeSurface(it->second->staging);
+    h.xpresent.Forget(it->second->sdl);
     SDL_DestroyWindow(it->second->sdl);
     h.windows.erase(it);
     if (h.lastFocused == id)
@@ -376,6 +377,11 @@ void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect>
     for (const TRect& r : changed)
         if (const TRect taken = w->picture.Take(buffer, r, impl_->scale.k); !taken.IsEmpty())
             rects.push_back(taken);
+    // A minimised window shows nothing: keep the picture and show all of it when it is back.
+    if (impl_->minimized && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED)) {
+        w->surface = nullptr;
+        return;
+    }
     if (!rects.empty() || !w->surface)
         impl_->PresentRects(*w, rects);
 }

@@ -7,6 +7,8 @@
 #include "scaled_copy.h"
 #include "sdl_host.h"
 #include "signals.h"
+#include "xpresent.h"
+#include "xwait.h"
 
 #include <SDL.h>
 
@@ -34,6 +36,9 @@ struct SdlWindow {
 
 struct SdlHost::Impl {
     sdl::QuitSignals signals;
+    sdl::XWait xwait;       // attached with the first window, on X11
+    sdl::XPresent xpresent; // presents without SDL's round trip, on X11
+    std::uint64_t lastPump = 0;
     sdl::AudioCue audio;
     sdl::CursorSet cursors;
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
