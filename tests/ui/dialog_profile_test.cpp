@@ -167,6 +167,9 @@ TEST_F(Remembering, GeneratedLevelsWonAreCountedByDifficultyWithTheBestTime) {
     for (int i = 0; i < frmNew->lboxLevel->Count(); ++i)
         EXPECT_EQ(frmNew->lboxLevel->ItemMarked(i), i == 20 || i == 22) << "entry " << i;
     EXPECT_EQ(frmNew->lboxLevel->Items()[20], "Random - Easy") << "the entry's text stays";
+    OpenNew();
+    KeyTo(frmNew, kEnd);
+    SaveShot(frmNew, "dialog-new-random-won.png");
 }
 
 TEST_F(Remembering, ALostGeneratedLevelCountsForNothingAndWritesNothing) {
