@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kMaxTime = 999999999;
+constexpr int kMaxWins = 999999999; // nine digits, as the reader takes them
 
 std::string_view NextField(std::string_view& rest) {
     const std::size_t sp = rest.find(' ');
@@ -50,7 +51,7 @@ bool TProgress::RecordRandom(const std::string& entry, bool won, int timeLeft) {
     timeLeft = std::clamp(timeLeft, 0, kMaxTime);
     TRandomProgress& p = random_[entry];
     const TRandomProgress before = p;
-    p.Wins = std::min(p.Wins + 1, kMaxTime); // a count that would not fit in the file stops
+    p.Wins = std::min(p.Wins + 1, kMaxWins);
     p.BestTime = std::max(p.BestTime, timeLeft);
     return p != before;
 }
