@@ -150,18 +150,20 @@ void TfrmHelp::PaintRules(tk::TCanvas& c) {
 }
 
 void TfrmHelp::PaintKeys(tk::TCanvas& c) {
-    Writer w{c, 5};
+    Writer w{c, 2};
     w.Heading("Mouse");
     w.Entry("Move on the board", "aims the cursor");
     w.Entry("Left button", "stamps the piece");
     w.Entry("Right button", "turns to the next piece");
-    w.y += 4;
+    w.y += 3;
     w.Heading("Keys");
     w.Entry("Arrows, keypad 2 4 6 8", "move the cursor");
     w.Entry("Ctrl, keypad 5", "turns to the next piece");
     w.Entry("Enter, Shift", "stamps the piece");
-    w.Entry("F2", "New Game; Enter there plays");
-    w.Entry("F1", "this help");
-    w.Entry("Enter in a dialog", "OK");
-    w.Entry("Escape in a dialog", "Cancel, or close");
+    w.Entry("H", "a hint: aims at a winning stamp,");
+    w.Line("or shows it cannot be won", kLeft + 140);
+    w.Entry("F1, F2", "this help, New Game");
+    w.Entry("Enter, Escape", "OK, Cancel in a dialog");
+    w.y += 3;
+    w.Entry("New Game: Random", "fresh levels, always winnable");
 }

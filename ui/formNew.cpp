@@ -169,6 +169,7 @@ void TfrmNew::btnOKClick(tk::TObject*) {
         // A generated level has no number in the table.
         Game->LevelNo = -1;
         ChosenRecord = *RandomLevels.Record(index);
+        ChosenEntry = index;
         Accepted = true;
     } else if (index >= 0) {
         Game->LevelNo = index + 1;

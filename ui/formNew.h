@@ -38,8 +38,10 @@ class TfrmNew : public tk::TForm {
     bool Accepted = false;
     // The generated levels behind the random entries, and as they were at showing.
     TRandomLevels RandomLevels, SavedRandomLevels;
-    // Set by OK on a random entry: the level StartLevel loads while LevelNo is -1.
+    // Set by OK on a random entry: the level StartLevel loads while LevelNo is -1, and the
+    // entry it came from (its end is recorded under that entry's text).
     std::optional<LevelRecord> ChosenRecord;
+    int ChosenEntry = -1;
 
     void DrawPreview();
     // Starts level Game->LevelNo (or ChosenRecord) in the main window, as OK does when the

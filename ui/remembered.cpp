@@ -7,6 +7,7 @@
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
 #include "ui/formNew.h"
+#include "ui/formNewRandom.h"
 
 #include <string>
 
@@ -16,12 +17,11 @@ TProfileStore* Store() {
     return frmGame ? frmGame->Profile : nullptr;
 }
 
-// The list entry of the level being played: progress is kept by the entry's text.
-const std::string* PlayedLevelName() {
-    const auto& items = frmNew->lboxLevel->Items();
-    const int index = Game->LevelNo - 1;
-    if (index < 0 || index >= int(items.size())) return nullptr;
-    return &items[std::size_t(index)];
+// The list entry of the level being played: progress is kept by the entry's text. A generated
+// level is kept under its difficulty's entry.
+int PlayedEntry() {
+    if (Game->LevelNo != -1) return Game->LevelNo - 1;
+    return frmNew->ChosenRecord ? frmNew->ChosenEntry : -1;
 }
 
 } // namespace
@@ -60,9 +60,16 @@ void RememberSettings() {
 
 void RememberLevelEnd() {
     TProfileStore* store = Store();
-    const std::string* name = PlayedLevelName();
-    if (!store || !name) return;
-    if (store->Progress.Record(*name, Game->State == gsWon, Game->TimeLeft, Game->Percent())) {
+    if (!store || !frmNew) return;
+    const auto& items = frmNew->lboxLevel->Items();
+    const int entry = PlayedEntry();
+    if (entry < 0 || entry >= int(items.size())) return;
+    const std::string& name = items[std::size_t(entry)];
+    const bool won = Game->State == gsWon;
+    const bool changed = TRandomLevels::IsRandomEntry(entry)
+                             ? store->Progress.RecordRandom(name, won, Game->TimeLeft)
+                             : store->Progress.Record(name, won, Game->TimeLeft, Game->Percent());
+    if (changed) {
         store->SaveProgress();
         MarkWonLevels();
     }
@@ -72,6 +79,9 @@ void MarkWonLevels() {
     TProfileStore* store = Store();
     if (!store || !frmNew) return;
     tk::TListBox* list = frmNew->lboxLevel;
-    for (int i = 0; i < list->Count(); ++i)
-        list->SetItemMarked(i, store->Progress.Won(list->Items()[std::size_t(i)]));
+    // A random entry is ticked once any level it made was won.
+    for (int i = 0; i < list->Count(); ++i) {
+        const std::string& name = list->Items()[std::size_t(i)];
+        list->SetItemMarked(i, store->Progress.Won(name) || store->Progress.RandomWins(name) > 0);
+    }
 }

@@ -9,7 +9,9 @@ class TProfileStore;
 void ApplyRemembered(TProfileStore& store);
 // The choices in force (after a dialog has applied or restored them) to the settings file.
 void RememberSettings();
-// The end of a level (won or lost, just decided) to the progress file and the list's marks.
+// The end of a level (won or lost, just decided) to the progress file and the list's marks;
+// a generated level counts under its difficulty's entry when won.
 void RememberLevelEnd();
-// Marks every won level in the New Game list.
+// Marks every won level in the New Game list, and each random entry once one of its levels
+// was won.
 void MarkWonLevels();

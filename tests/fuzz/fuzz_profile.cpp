@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,8 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again || !(*again == *s)) std::abort();
     }
     if (const auto p = ParseProgress(text)) {
-        const auto again = ParseProgress(FormatProgress(*p));
+        const std::string written = FormatProgress(*p);
+        const auto again = ParseProgress(written);
         if (!again || !(*again == *p)) std::abort();
+        // What the game writes is written the same way again, so it is never rewritten.
+        if (FormatProgress(*again) != written) std::abort();
+        // A generated level's line is only ever there for a win.
+        for (const auto& [entry, rp] : p->RandomLevels())
+            if (rp.Wins < 1 || rp.BestTime < 0) std::abort();
     }
     return 0;
 }

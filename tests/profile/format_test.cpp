@@ -96,4 +96,77 @@ TEST(ProgressFormat, DamagedTextIsRefused) {
     EXPECT_TRUE(ParseProgress("# nothing played yet\n"));
 }
 
+TEST(RandomProgressRecord, CountsWinsAndKeepsTheBestTimeOfEachDifficulty) {
+    TProgress p;
+    EXPECT_FALSE(p.RecordRandom("Random - Easy", false, 800)) << "a loss is not counted";
+    EXPECT_EQ(p.FindRandom("Random - Easy"), nullptr) << "nor remembered at all";
+    EXPECT_TRUE(p.RecordRandom("Random - Easy", true, 900));
+    EXPECT_TRUE(p.RecordRandom("Random - Easy", true, 1400));
+    EXPECT_TRUE(p.RecordRandom("Random - Easy", true, 300)) << "a slower win still counts";
+    EXPECT_FALSE(p.RecordRandom("Random - Easy", false, 2000));
+    EXPECT_TRUE(p.RecordRandom("Random - Hard", true, 0)) << "won on the last tick";
+    EXPECT_EQ(p.RandomWins("Random - Normal"), 0);
+    ASSERT_NE(p.FindRandom("Random - Easy"), nullptr);
+    EXPECT_EQ(*p.FindRandom("Random - Easy"), (TRandomProgress{3, 1400}));
+    ASSERT_NE(p.FindRandom("Random - Hard"), nullptr);
+    EXPECT_EQ(*p.FindRandom("Random - Hard"), (TRandomProgress{1, 0}));
+    EXPECT_TRUE(p.Levels().empty()) << "the levels' own record is untouched";
+    EXPECT_FALSE(p.Won("Random - Easy"));
+    EXPECT_FALSE(p.RecordRandom("two\nlines", true, 5));
+}
+
+TEST(RandomProgressRecord, AFullCountStopsAndOnlyABetterTimeChangesIt) {
+    TProgress p;
+    p.PutRandom("Random - Normal", {999999999, 500});
+    EXPECT_FALSE(p.RecordRandom("Random - Normal", true, 400));
+    EXPECT_TRUE(p.RecordRandom("Random - Normal", true, 600));
+    EXPECT_EQ(*p.FindRandom("Random - Normal"), (TRandomProgress{999999999, 600}));
+    const auto back = ParseProgress(FormatProgress(p));
+    ASSERT_TRUE(back) << FormatProgress(p);
+    EXPECT_EQ(*back, p);
+}
+
+TEST(RandomProgressFormat, IsReadableAndLeavesTheLevelLinesAsTheyWere) {
+    TProgress p;
+    p.Record("Tutorial - Level 1", true, 1234, 100);
+    p.Record("Hard - Level 3", false, 0, 57);
+    const std::string levelsOnly = FormatProgress(p);
+    p.RecordRandom("Random - Easy", true, 1234);
+    p.RecordRandom("Random - Easy", true, 1000);
+    p.RecordRandom("Random - Hard", true, 77);
+    const std::string text = FormatProgress(p);
+    EXPECT_EQ(text.substr(0, levelsOnly.size()), levelsOnly);
+    EXPECT_EQ(text.substr(levelsOnly.size()),
+              "# Generated levels: random, how many won, best time left, list entry.\n"
+              "random 2 1234 Random - Easy\n"
+              "random 1 77 Random - Hard\n");
+    const auto back = ParseProgress(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, p);
+    EXPECT_EQ(FormatProgress(*back), text);
+}
+
+TEST(RandomProgressFormat, ReadsWhatAPersonMightWrite) {
+    // Any order, comments between, and a level line may share a name with a random one.
+    const auto p = ParseProgress("random 7 1234 Random - Easy\n# mine\n\n"
+                                 "won 5 100 Random - Easy\nrandom 1 0 Random - Hard");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p->FindRandom("Random - Easy"), (TRandomProgress{7, 1234}));
+    EXPECT_EQ(*p->FindRandom("Random - Hard"), (TRandomProgress{1, 0}));
+    EXPECT_TRUE(p->Won("Random - Easy"));
+}
+
+TEST(RandomProgressFormat, MalformedLinesAreRefused) {
+    for (const char* text :
+         {"random 0 0 Random - Easy\n", "random 0 5 Random - Easy\n", "random -1 5 Random - Easy\n",
+          "random +1 5 Random - Easy\n", "random x 5 Random - Easy\n",
+          "random 1x 5 Random - Easy\n", "random 1234567890 5 Random - Easy\n",
+          "random 1 -5 Random - Easy\n", "random 1 5.0 Random - Easy\n",
+          "random 1 1234567890 Random - Easy\n", "random 1 5\n", "random 1 5 \n", "random 1\n",
+          "random\n", "random  1 5 Random - Easy\n", "random 1 5 Random - Easy\r\n",
+          "Random 1 5 Random - Easy\n", "random 1 5 Random - Easy\nrandom 2 6 Random - Easy\n",
+          "random 1 5 tab\there\n"})
+        EXPECT_FALSE(ParseProgress(text)) << "accepted: " << text;
+}
+
 } // namespace

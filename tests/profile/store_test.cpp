@@ -86,6 +86,43 @@ TEST_F(StoreTest, WritesOnlyWhatChanged) {
     EXPECT_EQ(Inode(SettingsFile()), kept) << "what was read is what is on the disk";
 }
 
+TEST_F(StoreTest, GeneratedLevelsWonSurviveARestartBesideTheLevels) {
+    {
+        TProfileStore s = Open();
+        s.Progress.Record("Easy - Level 1", true, 1500, 100);
+        s.Progress.RecordRandom("Random - Normal", true, 640);
+        s.Progress.RecordRandom("Random - Normal", true, 720);
+        s.SaveProgress();
+    }
+    const std::string text = Slurp(ProgressFile());
+    EXPECT_NE(text.find("\nwon 1500 100 Easy - Level 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nrandom 2 720 Random - Normal\n"), std::string::npos) << text;
+    const ino_t written = Inode(ProgressFile());
+
+    TProfileStore again = Open();
+    EXPECT_EQ(again.Progress.RandomWins("Random - Normal"), 2);
+    EXPECT_EQ(again.Progress.FindRandom("Random - Normal")->BestTime, 720);
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 1"));
+    EXPECT_FALSE(again.Progress.RecordRandom("Random - Normal", false, 900));
+    again.SaveProgress();
+    EXPECT_EQ(Inode(ProgressFile()), written) << "a lost generated level writes nothing";
+    EXPECT_TRUE(again.Progress.RecordRandom("Random - Normal", true, 10));
+    again.SaveProgress();
+    EXPECT_NE(Inode(ProgressFile()), written) << "a win is written, through a new file";
+    EXPECT_EQ(Open().Progress.RandomWins("Random - Normal"), 3);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(StoreTest, AMalformedRandomLineMakesTheProgressFileDamaged) {
+    Spit(ProgressFile(), "won 1500 100 Easy - Level 1\nrandom many 720 Random - Normal\n");
+    TProfileStore s = Open();
+    EXPECT_TRUE(s.Progress.Levels().empty());
+    EXPECT_TRUE(s.Progress.RandomLevels().empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not a progress file"), std::string::npos) << lines[0];
+    EXPECT_TRUE(fs::exists(ProgressFile() + ".damaged-1"));
+}
+
 struct Damage {
     const char* what;
     void (*make)(const std::string& path);

@@ -6,10 +6,13 @@
 #include "toolkit/listbox.h"
 #include "ui/remembered.h"
 
+#include <map>
+#include <string>
+
 namespace uitest {
 namespace {
 
-constexpr std::uint16_t kEnter = 13, kEscape = 27;
+constexpr std::uint16_t kEnter = 13, kEscape = 27, kEnd = 35, kUp = 38;
 
 class Remembering : public DialogFixture {
   protected:
@@ -35,6 +38,25 @@ class Remembering : public DialogFixture {
                 Game->Stock[piece] = 0;
         Tick();
         ASSERT_EQ(Game->State, won ? gsWon : gsLost);
+    }
+
+    // A generated level of entry 20, 21 or 22 started from the New Game dialog and playing.
+    void PlayRandom(int entry) {
+        OpenNew();
+        KeyTo(frmNew, kEnd);
+        for (int i = LevelCount + RandomEntries - 1; i > entry; --i)
+            KeyTo(frmNew, kUp);
+        ASSERT_EQ(frmNew->lboxLevel->ItemIndex(), entry);
+        KeyTo(frmNew, kEnter);
+        ASSERT_EQ(Game->LevelNo, -1);
+        Ticks(4);
+        ASSERT_EQ(Game->State, gsPlaying);
+    }
+    // The generated levels of the progress file as the game wrote it.
+    std::map<std::string, TRandomProgress> RandomOnDisk() const {
+        const auto p = ParseProgress(ProfileFolder::Read(folder.ProgressFile()));
+        if (!p) ADD_FAILURE() << "unreadable: " << ProfileFolder::Read(folder.ProgressFile());
+        return p ? p->RandomLevels() : std::map<std::string, TRandomProgress>{};
     }
 
     ProfileFolder folder;
@@ -123,6 +145,65 @@ TEST_F(Remembering, NewGameListWithWonLevels) {
     EXPECT_EQ(host.PixelAt(Win(frmNew), tip.X, tip.Y), tk::clWhite);
     EXPECT_TRUE(frmNew->lboxLevel->ItemMarked(3));
     EXPECT_FALSE(frmNew->lboxLevel->ItemMarked(2));
+}
+
+TEST_F(Remembering, GeneratedLevelsWonAreCountedByDifficultyWithTheBestTime) {
+    // Each level drawn has its own time, so the time left at the win is set here; the winning
+    // tick takes one more.
+    for (int timeLeft : {301, 701, 401}) {
+        PlayRandom(20);
+        Game->TimeLeft = timeLeft;
+        EndLevel(true);
+    }
+    PlayRandom(22);
+    Game->TimeLeft = 51;
+    EndLevel(true);
+    EXPECT_EQ(RandomOnDisk(), (std::map<std::string, TRandomProgress>{{"Random - Easy", {3, 700}},
+                                                                      {"Random - Hard", {1, 50}}}));
+    const auto p = ParseProgress(ProfileFolder::Read(folder.ProgressFile()));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Levels().empty()) << "no level of the twenty was played";
+    // Ticked: the difficulties of which one was won, and nothing else.
+    for (int i = 0; i < frmNew->lboxLevel->Count(); ++i)
+        EXPECT_EQ(frmNew->lboxLevel->ItemMarked(i), i == 20 || i == 22) << "entry " << i;
+    EXPECT_EQ(frmNew->lboxLevel->Items()[20], "Random - Easy") << "the entry's text stays";
+    OpenNew();
+    KeyTo(frmNew, kEnd);
+    SaveShot(frmNew, "dialog-new-random-won.png");
+}
+
+TEST_F(Remembering, ALostGeneratedLevelCountsForNothingAndWritesNothing) {
+    PlayRandom(21);
+    EndLevel(false);
+    EXPECT_FALSE(std::filesystem::exists(folder.ProgressFile()));
+    EXPECT_FALSE(frmNew->lboxLevel->ItemMarked(21));
+    PlayRandom(21);
+    EndLevel(true);
+    const ino_t written = ProfileFolder::Inode(folder.ProgressFile());
+    PlayRandom(21);
+    EndLevel(false);
+    EXPECT_EQ(ProfileFolder::Inode(folder.ProgressFile()), written) << "a loss after a win";
+    EXPECT_EQ(RandomOnDisk().at("Random - Normal").Wins, 1);
+    EXPECT_TRUE(frmNew->lboxLevel->ItemMarked(21));
+}
+
+TEST_F(Remembering, ALevelEndingBehindTheDialogCountsForTheLevelPlayed) {
+    // The play timer runs on while New Game shows another selection.
+    PlayRandom(22);
+    OpenNew();
+    KeyTo(frmNew, kUp);
+    ASSERT_EQ(frmNew->lboxLevel->ItemIndex(), 21);
+    EndLevel(true);
+    KeyTo(frmNew, kEscape);
+    EXPECT_EQ(RandomOnDisk(),
+              (std::map<std::string, TRandomProgress>{{"Random - Hard", {1, Game->TimeLeft}}}));
+    // A table level after a generated one is kept under its own name.
+    PlayLevel(3);
+    EndLevel(true);
+    const auto p = ParseProgress(ProfileFolder::Read(folder.ProgressFile()));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->Won("Tutorial - Level 3"));
+    EXPECT_EQ(p->RandomWins("Random - Hard"), 1);
 }
 
 TEST_F(Remembering, NoStoreMeansNothingIsWrittenAnywhere) {

@@ -74,7 +74,8 @@ TEST(StartupProfile, LaterStartsBeginWhereThePlayerLeftOff) {
     ProfileFolder folder;
     ProfileFolder::Write(folder.SettingsFile(), "sound = on\nstones = 2\nlevel = Easy - Level 3\n");
     ProfileFolder::Write(folder.ProgressFile(),
-                         "won 321 100 Tutorial - Level 1\nlost 0 40 Tutorial - Level 2\n");
+                         "won 321 100 Tutorial - Level 1\nlost 0 40 Tutorial - Level 2\n"
+                         "random 3 900 Random - Normal\n");
     bool sound = false, set2Ticked = false, boxTicked = false, set2Loaded = false;
     int selected = -1;
     std::vector<bool> marks;
@@ -85,7 +86,7 @@ TEST(StartupProfile, LaterStartsBeginWhereThePlayerLeftOff) {
                     set2Ticked = frmConfig->rbtn2->Checked() && !frmConfig->rbtn1->Checked();
                     selected = frmNew->lboxLevel->ItemIndex();
                     countLabel = frmNew->lblTime->Caption();
-                    for (int i = 0; i < 3; ++i)
+                    for (int i : {0, 1, 2, 20, 21, 22})
                         marks.push_back(frmNew->lboxLevel->ItemMarked(i));
                     tk::TBitmap sheet2;
                     sheet2.LoadFromResourceName("MINISPRITES2");
@@ -98,7 +99,8 @@ TEST(StartupProfile, LaterStartsBeginWhereThePlayerLeftOff) {
     EXPECT_TRUE(set2Loaded);
     EXPECT_EQ(selected, 7);
     EXPECT_NE(countLabel, "-") << "the preview's figures follow the selection";
-    EXPECT_EQ(marks, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, false, false, true, false}))
+        << "the levels won, and the difficulty of which a generated level was won";
     EXPECT_TRUE(run.host.AppearancesOf(kHelpWidth, kHelpHeight).empty());
 }
 
