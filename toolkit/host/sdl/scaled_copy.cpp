@@ -71,6 +71,8 @@ TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
     if (r.IsEmpty())
         return {};
     // A control redrawn with the pixels it had (the time bar on most ticks) is not sent again.
+    // Only at scale 1: above it the same logical pixels may come with new device text (a
+    // window repainted at a new scale), so the device picture is always taken.
     bool differs = false;
     const std::size_t bytes = std::size_t(r.Width()) * sizeof(TPixel);
     for (int y = r.Top; y < r.Bottom; ++y) {
@@ -80,7 +82,7 @@ TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
             differs = true;
         }
     }
-    if (!differs && (k <= 1 || k == k_))
+    if (!differs && k <= 1)
         return {};
     if (k > 1) {
         if (k != k_)
