@@ -33,7 +33,7 @@ TZeButtonShades ComputeButtonShades(tk::TColor base, std::int32_t cRed, std::int
     return s;
 }
 
-TZeButton::TZeButton(tk::TComponent* owner) : tk::TCustomControl(owner) {
+TZeButton::TZeButton(tk::TComponent* owner) : TPressable(owner) {
     ControlStyle = tk::csOpaque;
     SetBounds(Left(), Top(), 75, 25);
     ComputeShades(tk::clBtnFace);
@@ -85,37 +85,6 @@ void TZeButton::SetRadius(std::int32_t n) {
     DrawButton();
 }
 
-void TZeButton::MouseEnter() {
-    tk::TCustomControl::MouseEnter();
-    press_.Enter();
-    DrawButton();
-}
-
-void TZeButton::MouseLeave() {
-    tk::TCustomControl::MouseLeave();
-    press_.Leave();
-    DrawButton();
-}
-
-void TZeButton::MouseDown(tk::TMouseButton b, tk::TShiftState s, int x, int y) {
-    tk::TCustomControl::MouseDown(b, s, x, y);
-    press_.Down();
-    DrawButton();
-}
-
-void TZeButton::MouseUp(tk::TMouseButton b, tk::TShiftState s, int x, int y) {
-    // Not the base handling: it raises the toolkit's own click on a left release, and this
-    // control raises its click on every release over itself. Only the mouse-up event is kept.
-    // The press was ours (it holds the mouse), so a release elsewhere still lands here.
-    const bool over = ClientRect().Contains(x, y);
-    if (OnMouseUp) OnMouseUp(this, b, s, x, y);
-    press_.Up();
-    DrawButton();
-    // A copy: the handler may reassign OnClick while it runs.
-    if (!over) return;
-    if (tk::TNotifyEvent click = OnClick) click(this);
-}
-
 void TZeButton::Paint() {
     DrawButton();
 }
@@ -161,7 +130,7 @@ void TZeButton::DrawButton() {
     tk::TColor face = shades_.FaceColor, topLeft = shades_.LightColor,
                bottomRight = shades_.DarkColor;
     int shift = 0;
-    switch (press_.Look()) {
+    switch (Look()) {
     case TPressLook::Pressed:
         topLeft = shades_.DarkColor;
         bottomRight = shades_.FaceColor;

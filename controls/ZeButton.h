@@ -20,7 +20,7 @@ struct TZeButtonShades {
 TZeButtonShades ComputeButtonShades(tk::TColor base, std::int32_t cRed, std::int32_t cGreen,
                                     std::int32_t cBlue);
 
-class TZeButton : public tk::TCustomControl {
+class TZeButton : public TPressable<tk::TCustomControl> {
   public:
     explicit TZeButton(tk::TComponent* owner);
 
@@ -45,15 +45,11 @@ class TZeButton : public tk::TCustomControl {
     void SetRadius(std::int32_t n); // held within 5..100
 
     const TZeButtonShades& Shades() const { return shades_; }
-    TPressLook Look() const { return press_.Look(); }
-
-    void MouseEnter() override;
-    void MouseLeave() override;
-    void MouseDown(tk::TMouseButton b, tk::TShiftState s, int x, int y) override;
-    void MouseUp(tk::TMouseButton b, tk::TShiftState s, int x, int y) override;
-
     void DrawButton();
     void Paint() override;
+
+  protected:
+    void DrawLook() override { DrawButton(); }
 
   private:
     void ComputeShades(tk::TColor c);
@@ -67,5 +63,4 @@ class TZeButton : public tk::TCustomControl {
     TZeButtonStyle style_ = zbsRect;
     std::int32_t radius_ = 20;
     TZeButtonShades shades_;
-    TPressState press_;
 };

@@ -4,7 +4,7 @@
 #include "PressState.h"
 #include "toolkit/controls.h"
 
-class TZeImage : public tk::TGraphicControl {
+class TZeImage : public TPressable<tk::TGraphicControl> {
   public:
     explicit TZeImage(tk::TComponent* owner);
 
@@ -16,19 +16,14 @@ class TZeImage : public tk::TGraphicControl {
     const tk::TBitmap& Picture3() const { return pictures_[2]; } // button held on it
     void SetPicture3(const tk::TBitmap& p) { SetPicture(2, p); }
 
-    TPressLook Look() const { return press_.Look(); }
-
-    void MouseEnter() override;
-    void MouseLeave() override;
-    void MouseDown(tk::TMouseButton b, tk::TShiftState s, int x, int y) override;
-    void MouseUp(tk::TMouseButton b, tk::TShiftState s, int x, int y) override;
-
     void DrawImage();
     void Paint() override;
+
+  protected:
+    void DrawLook() override { DrawImage(); }
 
   private:
     void SetPicture(int i, const tk::TBitmap& p);
 
     tk::TBitmap pictures_[3];
-    TPressState press_;
 };
