@@ -17,6 +17,18 @@ namespace dialog {
 constexpr std::uint16_t vkReturn = 13, vkEscape = 27;
 constexpr std::uint16_t vkPrior = 33, vkNext = 34, vkLeft = 37, vkRight = 39;
 
+// Enter runs ok and Escape cancel, and the key is used up; any other key is left as it is.
+template <class Ok, class Cancel>
+void AnswerOkCancel(std::uint16_t& key, Ok ok, Cancel cancel) {
+    if (key == vkReturn)
+        ok();
+    else if (key == vkEscape)
+        cancel();
+    else
+        return;
+    key = 0;
+}
+
 inline tk::TFont Arial(int height, bool bold = false) {
     tk::TFont f;
     f.Name = "Arial";

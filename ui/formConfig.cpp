@@ -123,13 +123,7 @@ void TfrmConfig::btnCancelClick(tk::TObject*) {
 
 // Space still works the focused box or button; Enter and Escape answer for the dialog.
 void TfrmConfig::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
-    if (key == dialog::vkReturn)
-        btnOKClick(sender);
-    else if (key == dialog::vkEscape)
-        btnCancelClick(sender);
-    else
-        return;
-    key = 0;
+    dialog::AnswerOkCancel(key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
 }
 
 void TfrmConfig::FormHide(tk::TObject*) {

@@ -187,13 +187,7 @@ void TfrmNew::btnCancelClick(tk::TObject*) {
 
 // The list keeps the arrows and the paging keys; Enter and Escape reach the dialog.
 void TfrmNew::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
-    if (key == dialog::vkReturn)
-        btnOKClick(sender);
-    else if (key == dialog::vkEscape)
-        btnCancelClick(sender);
-    else
-        return;
-    key = 0;
+    dialog::AnswerOkCancel(key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
 }
 
 void TfrmNew::StartLevel() {
