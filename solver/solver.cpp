@@ -80,12 +80,7 @@ void ApplyCover(TGame& g, const Stamp& s) {
     g.SetCursorX(s.column);
     g.SetCursorY(s.row);
     g.SetShape(static_cast<uint8_t>(s.piece));
-    for (int dx = 0; dx <= 1; ++dx)
-        for (int dy = 0; dy <= 1; ++dy)
-            if (Covers(s.piece, dx, dy))
-                g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
-                          static_cast<uint8_t>(g.CursorY + dy));
-    g.UseStock(s.piece);
+    g.Stamp();
     while (g.State == gsChanging)
         g.Animate();
 }
