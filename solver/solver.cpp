@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -27,12 +27,44 @@ struct KeyHash {
     }
 };
 
-Key MakeKey(const TGame& g) {
+bool IsStone(uint8_t v) {
+    return v != ValueEmpty && v != ValueBlock;
+}
+
+bool Covers(int piece, int dx, int dy) {
+    return ShapeMask[piece][2 * dx + dy] != 0;
+}
+
+// What the search keeps of a game: board values and stock. A stamp on it does what the game's
+// stamp does once its animation is over, without the copy of a whole game and the ten steps.
+struct Position {
+    uint8_t value[BoardSize + 2][BoardSize + 2] = {}; // [column][row], 1-based, empty around
+    int32_t stock[5] = {};
+
+    explicit Position(const TGame& g) {
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                value[c][r] = g.CellAt(c, r).Value;
+        for (int p = 1; p <= 4; ++p)
+            stock[p] = g.GetStock(p);
+    }
+
+    // Each stone under the piece one lower, one piece fewer; the elbow is not asked about.
+    void Cover(const Stamp& s) {
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (Covers(s.piece, dx, dy) && IsStone(value[s.column + dx][s.row + dy]))
+                    --value[s.column + dx][s.row + dy];
+        if (stock[s.piece] > 0) --stock[s.piece];
+    }
+};
+
+Key MakeKey(const Position& g) {
     Key k{};
     int bit = 0;
     for (int c = 1; c <= BoardSize; ++c) {
         for (int r = 1; r <= BoardSize; ++r) {
-            const uint64_t v = g.CellAt(c, r).Value & 7u;
+            const uint64_t v = g.value[c][r] & 7u;
             k.w[bit / 64] |= v << (bit % 64);
             // 64 is not a multiple of 3: spill the high bits into the next word.
             if (bit % 64 > 61) k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
@@ -40,23 +72,19 @@ Key MakeKey(const TGame& g) {
         }
     }
     for (int p = 1; p <= 4; ++p) {
-        const uint64_t s = static_cast<uint64_t>(std::clamp(g.GetStock(p), 0, 0xFFFF));
+        const uint64_t s = static_cast<uint64_t>(std::clamp(g.stock[p], 0, 0xFFFF));
         k.w[3] |= s << (16 * (p - 1));
     }
     return k;
 }
 
-bool IsStone(uint8_t v) {
-    return v != ValueEmpty && v != ValueBlock;
-}
-
 // The key after a stamp, without playing it: each stone under it one lower, one piece fewer.
 // A stone is at least 1, so the borrow never leaves its own field (though it may cross into
 // the next word, where a field straddles two).
-Key ChildKey(Key k, const TGame& g, int x, int y, int p) {
+Key ChildKey(Key k, const Position& g, int x, int y, int p) {
     for (int dx = 0; dx <= 1; ++dx) {
         for (int dy = 0; dy <= 1; ++dy) {
-            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.CellAt(x + dx, y + dy).Value)) continue;
+            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.value[x + dx][y + dy])) continue;
             const int bit = ((x + dx - 1) * BoardSize + (y + dy - 1)) * 3;
             uint64_t sub = uint64_t{1} << (bit % 64);
             for (int w = bit / 64; w < 3 && sub != 0; ++w) {
@@ -66,23 +94,8 @@ Key ChildKey(Key k, const TGame& g, int x, int y, int p) {
             }
         }
     }
-    if (g.GetStock(p) <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
+    if (g.stock[p] <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
     return k;
-}
-
-bool Covers(int piece, int dx, int dy) {
-    return ShapeMask[piece][2 * dx + dy] != 0;
-}
-
-// Lowers the stones under the piece exactly as a stamp does, with no say on whether the
-// stamp would be allowed.
-void ApplyCover(TGame& g, const Stamp& s) {
-    g.SetCursorX(s.column);
-    g.SetCursorY(s.row);
-    g.SetShape(static_cast<uint8_t>(s.piece));
-    g.Stamp();
-    while (g.State == gsChanging)
-        g.Animate();
 }
 
 enum class Mode {
@@ -99,7 +112,55 @@ enum class Mode {
     Exhaustive,
 };
 
-using DeadSet = std::unordered_set<Key, KeyHash>;
+// Positions shown lost: an exact set of keys, open addressing with linear probing (an order of
+// magnitude faster here than the node-based standard set).
+class DeadSet {
+  public:
+    bool contains(const Key& k) const {
+        if (size_ == 0) return false;
+        for (size_t i = KeyHash{}(k) & mask_;; i = (i + 1) & mask_) {
+            if (!used_[i]) return false;
+            if (slots_[i] == k) return true;
+        }
+    }
+
+    void insert(const Key& k) {
+        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
+        for (size_t i = KeyHash{}(k) & mask_;; i = (i + 1) & mask_) {
+            if (!used_[i]) {
+                used_[i] = 1;
+                slots_[i] = k;
+                ++size_;
+                return;
+            }
+            if (slots_[i] == k) return;
+        }
+    }
+
+    size_t size() const { return size_; }
+
+    void clear() {
+        std::fill(used_.begin(), used_.end(), 0);
+        size_ = 0;
+    }
+
+  private:
+    void Rehash(size_t capacity) {
+        std::vector<Key> slots(capacity);
+        std::vector<uint8_t> used(capacity, 0);
+        slots.swap(slots_);
+        used.swap(used_);
+        mask_ = capacity - 1;
+        size_ = 0;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (used[i]) insert(slots[i]);
+    }
+
+    std::vector<Key> slots_;
+    std::vector<uint8_t> used_;
+    size_t mask_ = 0;
+    size_t size_ = 0;
+};
 
 class Search {
   public:
@@ -111,7 +172,7 @@ class Search {
            const std::atomic<bool>* cancel)
         : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget), cancel_(cancel) {}
 
-    bool Run(const TGame& g) {
+    bool Run(const Position& g, const Key& key) {
         if (nodes % 1024 == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
             budget_ = nodes;
         if (nodes >= budget_) {
@@ -120,7 +181,7 @@ class Search {
             return false;
         }
         ++nodes;
-        int stock[5] = {0, g.Stock[1], g.Stock[2], g.Stock[3], g.Stock[4]};
+        const int stock[5] = {0, g.stock[1], g.stock[2], g.stock[3], g.stock[4]};
         const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4];
 
         int sum = 0;
@@ -129,7 +190,7 @@ class Search {
         uint8_t occupied[BoardSize + 2][BoardSize + 2] = {};
         for (int c = 1; c <= BoardSize; ++c) {
             for (int r = 1; r <= BoardSize; ++r) {
-                const uint8_t v = g.CellAt(c, r).Value;
+                const uint8_t v = g.value[c][r];
                 occupied[c][r] = v != ValueEmpty;
                 if (!IsStone(v)) continue;
                 stone[c][r] = 1;
@@ -201,7 +262,7 @@ class Search {
         for (int r = 1; r <= BoardSize; ++r) {
             for (int c = 1; c <= BoardSize; ++c) {
                 if (!stone[c][r]) continue;
-                const int v = g.CellAt(c, r).Value;
+                const int v = g.value[c][r];
                 // Every point of the stone takes one stamp of a piece that can reach it
                 // usefully: on a corner only three pieces can, and fewer once stones go.
                 int reachable = 0;
@@ -231,7 +292,7 @@ class Search {
                         for (int dx = 0; dx <= 1; ++dx)
                             for (int dy = 0; dy <= 1; ++dy)
                                 if (Covers(p, dx, dy))
-                                    times = std::min<int>(times, g.CellAt(x + dx, y + dy).Value);
+                                    times = std::min<int>(times, g.value[x + dx][y + dy]);
                         for (int dx = 0; dx <= 1; ++dx)
                             for (int dy = 0; dy <= 1; ++dy)
                                 if (Covers(p, dx, dy)) room[x + dx][y + dy] += times;
@@ -240,10 +301,9 @@ class Search {
             }
             for (int c = 1; c <= BoardSize; ++c)
                 for (int r = 1; r <= BoardSize; ++r)
-                    if (stone[c][r] && g.CellAt(c, r).Value > room[c][r]) return false;
+                    if (stone[c][r] && g.value[c][r] > room[c][r]) return false;
         }
 
-        const Key key = MakeKey(g);
         if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
 
         std::pair<int, Stamp> moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // (gain, stamp)
@@ -255,7 +315,7 @@ class Search {
                     for (int dx = 0; dx <= 1; ++dx)
                         for (int dy = 0; dy <= 1; ++dy)
                             if (Covers(p, dx, dy) && stone[x + dx][y + dy])
-                                weight += g.CellAt(x + dx, y + dy).Value;
+                                weight += g.value[x + dx][y + dy];
                 moves[count++] = {gain[x][y][p] * 64 + weight, Stamp{p, x, y}};
             }
         };
@@ -286,14 +346,11 @@ class Search {
                 ++nodes;
                 continue;
             }
-            TGame child = g;
-            if (mode_ == Mode::Relaxed)
-                ApplyCover(child, s);
-            else
-                PlayStamp(child, s);
+            Position child = g;
+            child.Cover(s);
             assert(MakeKey(child) == next);
             path.push_back(s);
-            if (Run(child)) return true;
+            if (Run(child, next)) return true;
             path.pop_back();
         }
         if (nodes >= budget_) return false; // cut short: not known to be lost
@@ -337,7 +394,9 @@ bool PlayStamp(TGame& game, const Stamp& stamp) {
     if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
         return false;
     if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0) return false;
-    ApplyCover(game, stamp);
+    game.Stamp();
+    while (game.State == gsChanging)
+        game.Animate();
     return true;
 }
 
@@ -350,13 +409,15 @@ bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
 
 SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>* cancel) {
     SolveResult result;
+    const Position root(start);
+    const Key rootKey = MakeKey(root);
     const auto left = [&] { return maxNodes - std::min(maxNodes, result.nodes); };
     // Heavy stones first wins most levels within a few thousand positions but can wander on
     // others, so it gets a short budget before the plain order has its go.
     for (const bool heavyFirst : {true, false}) {
         const uint64_t budget = heavyFirst ? std::min<uint64_t>(20000, left()) : left();
         Search canonical(Mode::Canonical, nullptr, heavyFirst, budget, cancel);
-        const bool solved = canonical.Run(start);
+        const bool solved = canonical.Run(root, rootKey);
         result.nodes += canonical.nodes;
         if (solved) {
             result.solved = true;
@@ -366,7 +427,7 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
         if (!canonical.heuristic) return result;
     }
     Search relaxed(Mode::Relaxed, nullptr, false, left(), cancel);
-    const bool coverable = relaxed.Run(start);
+    const bool coverable = relaxed.Run(root, rootKey);
     result.nodes += relaxed.nodes;
     if (relaxed.cut) {
         result.cutShort = true;
@@ -376,7 +437,7 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
     // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
     // skipping the positions the relaxed search has shown lost.
     Search exhaustive(Mode::Exhaustive, &relaxed.Dead(), false, left(), cancel);
-    result.solved = exhaustive.Run(start);
+    result.solved = exhaustive.Run(root, rootKey);
     result.nodes += exhaustive.nodes;
     if (result.solved) result.stamps = std::move(exhaustive.path);
     result.cutShort = !result.solved && exhaustive.cut;
