@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +35,23 @@ bool IsStone(uint8_t v) {
 bool Covers(int piece, int dx, int dy) {
     return ShapeMask[piece][2 * dx + dy] != 0;
 }
+
+// Offsets of each piece's three covered cells.
+constexpr std::pair<int, int> kCovered[5][3] = {
+    {},
+    {{0, 1}, {1, 0}, {1, 1}},
+    {{0, 0}, {0, 1}, {1, 1}},
+    {{0, 0}, {0, 1}, {1, 0}},
+    {{0, 0}, {1, 0}, {1, 1}},
+};
+
+constexpr bool CoveredMatchesShapes() {
+    for (int p = 1; p <= 4; ++p)
+        for (const auto& [dx, dy] : kCovered[p])
+            if (!ShapeMask[p][2 * dx + dy]) return false;
+    return true;
+}
+static_assert(CoveredMatchesShapes());
 
 // What the search keeps of a game: board values and stock. A stamp on it does what the game's
 // stamp does once its animation is over, without the copy of a whole game and the ten steps.
@@ -231,15 +249,12 @@ class Search {
             for (int y = 1; y < BoardSize; ++y) {
                 for (int p = 1; p <= 4; ++p) {
                     const int8_t gn = gain[x][y][p];
-                    if (gn < 0) continue;
-                    for (int dx = 0; dx <= 1; ++dx) {
-                        for (int dy = 0; dy <= 1; ++dy) {
-                            if (!Covers(p, dx, dy)) continue;
-                            best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
-                            if (gn >= minGain) {
-                                ++options[x + dx][y + dy];
-                                reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
-                            }
+                    if (gn <= 0) continue; // a stamp on no stone raises no best and is no option
+                    for (const auto& [dx, dy] : kCovered[p]) {
+                        best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
+                        if (gn >= minGain) {
+                            ++options[x + dx][y + dy];
+                            reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
                         }
                     }
                 }
@@ -306,7 +321,11 @@ class Search {
 
         if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
 
-        std::pair<int, Stamp> moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // (gain, stamp)
+        struct Move {
+            int order; // gain, then weight
+            Stamp stamp;
+        };
+        Move moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // left uninitialised: filled below
         int count = 0;
         const auto consider = [&](int x, int y, int p) {
             if (gain[x][y][p] >= minGain) {
@@ -336,10 +355,10 @@ class Search {
             }
         }
         std::stable_sort(moves, moves + count,
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+                         [](const Move& a, const Move& b) { return a.order > b.order; });
 
         for (int i = 0; i < count; ++i) {
-            const Stamp& s = moves[i].second;
+            const Stamp& s = moves[i].stamp;
             // Known lost positions are skipped before the stamp's animation is played out.
             const Key next = ChildKey(key, g, s.column, s.row, s.piece);
             if (dead_.contains(next) || (known_ != nullptr && known_->contains(next))) {
