@@ -223,33 +223,32 @@ class Search {
         for (int cs : classSum)
             if (cs > stockTotal) return false;
 
+        // A stamp must lower at least this many stones, or the stock cannot finish the board.
+        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
         // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
         // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
         int8_t gain[BoardSize][BoardSize][5];
-        for (int x = 1; x < BoardSize; ++x) {
-            for (int y = 1; y < BoardSize; ++y) {
-                const int square =
-                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
-                for (int p = 1; p <= 4; ++p) {
-                    const bool usable =
-                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
-                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
-                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
-                    gain[x][y][p] = usable ? static_cast<int8_t>(square - free) : -1;
-                }
-            }
-        }
-
-        // A stamp must lower at least this many stones, or the stock cannot finish the board.
-        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
         int8_t best[BoardSize + 1][BoardSize + 1] = {};
         uint8_t options[BoardSize + 1][BoardSize + 1] = {};
         uint8_t reachers[BoardSize + 1][BoardSize + 1] = {}; // bit p - 1: a useful piece-p stamp
         for (int x = 1; x < BoardSize; ++x) {
             for (int y = 1; y < BoardSize; ++y) {
+                const int square =
+                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
+                if (square == 0) {
+                    // No stone under any piece here: as useless as an unusable stamp.
+                    for (int p = 1; p <= 4; ++p)
+                        gain[x][y][p] = 0;
+                    continue;
+                }
                 for (int p = 1; p <= 4; ++p) {
-                    const int8_t gn = gain[x][y][p];
-                    if (gn <= 0) continue; // a stamp on no stone raises no best and is no option
+                    const bool usable =
+                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
+                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
+                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
+                    const int8_t gn = usable ? static_cast<int8_t>(square - free) : -1;
+                    gain[x][y][p] = gn;
+                    if (gn <= 0) continue; // lowers nothing: raises no best and is no option
                     for (const auto& [dx, dy] : kCovered[p]) {
                         best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
                         if (gn >= minGain) {
@@ -304,13 +303,10 @@ class Search {
                     for (int p = 1; p <= 4; ++p) {
                         if (gain[x][y][p] != 3) continue;
                         int times = stock[p];
-                        for (int dx = 0; dx <= 1; ++dx)
-                            for (int dy = 0; dy <= 1; ++dy)
-                                if (Covers(p, dx, dy))
-                                    times = std::min<int>(times, g.value[x + dx][y + dy]);
-                        for (int dx = 0; dx <= 1; ++dx)
-                            for (int dy = 0; dy <= 1; ++dy)
-                                if (Covers(p, dx, dy)) room[x + dx][y + dy] += times;
+                        for (const auto& [dx, dy] : kCovered[p])
+                            times = std::min<int>(times, g.value[x + dx][y + dy]);
+                        for (const auto& [dx, dy] : kCovered[p])
+                            room[x + dx][y + dy] += times;
                     }
                 }
             }
@@ -354,8 +350,15 @@ class Search {
                 }
             }
         }
-        std::stable_sort(moves, moves + count,
-                         [](const Move& a, const Move& b) { return a.order > b.order; });
+        // Highest first, ties in the order considered; insertion, as the lists are short and a
+        // stable sort would take a buffer from the heap at every position.
+        for (int i = 1; i < count; ++i) {
+            const Move m = moves[i];
+            int j = i;
+            for (; j > 0 && moves[j - 1].order < m.order; --j)
+                moves[j] = moves[j - 1];
+            moves[j] = m;
+        }
 
         for (int i = 0; i < count; ++i) {
             const Stamp& s = moves[i].stamp;
