@@ -136,7 +136,7 @@ class DeadSet {
   public:
     bool contains(const Key& k) const {
         if (size_ == 0) return false;
-        for (size_t i = KeyHash{}(k) & mask_;; i = (i + 1) & mask_) {
+        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
             if (!used_[i]) return false;
             if (slots_[i] == k) return true;
         }
@@ -144,7 +144,7 @@ class DeadSet {
 
     void insert(const Key& k) {
         if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
-        for (size_t i = KeyHash{}(k) & mask_;; i = (i + 1) & mask_) {
+        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
             if (!used_[i]) {
                 used_[i] = 1;
                 slots_[i] = k;
