@@ -62,6 +62,14 @@ void TGame::HitCell(uint8_t column, uint8_t row) {
     State = gsChanging;
 }
 
+void TGame::Stamp() {
+    for (int dx = 0; dx <= 1; ++dx)
+        for (int dy = 0; dy <= 1; ++dy)
+            if (ShapeMask[Shape][2 * dx + dy])
+                HitCell(static_cast<uint8_t>(CursorX + dx), static_cast<uint8_t>(CursorY + dy));
+    UseStock(Shape);
+}
+
 void TGame::Animate() {
     if (State != gsChanging && State != gsIntro) return;
     const uint8_t t = --AnimTick;

@@ -73,6 +73,9 @@ class TGame {
     // Marks one cell for the stamp animation; on an empty cell or a block nothing changes.
     // Column and row 1 to 8.
     void HitCell(uint8_t column, uint8_t row);
+    // The stamp itself: HitCell on each cell the current piece covers at the cursor, then
+    // UseStock of that piece. Whether the stamp is allowed (CanStamp, stock) is the caller's.
+    void Stamp();
     // One step of the stamp or intro animation; does nothing in other states.
     void Animate();
 

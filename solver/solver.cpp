@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,12 +28,61 @@ struct KeyHash {
     }
 };
 
-Key MakeKey(const TGame& g) {
+bool IsStone(uint8_t v) {
+    return v != ValueEmpty && v != ValueBlock;
+}
+
+bool Covers(int piece, int dx, int dy) {
+    return ShapeMask[piece][2 * dx + dy] != 0;
+}
+
+// Offsets of each piece's three covered cells.
+constexpr std::pair<int, int> kCovered[5][3] = {
+    {},
+    {{0, 1}, {1, 0}, {1, 1}},
+    {{0, 0}, {0, 1}, {1, 1}},
+    {{0, 0}, {0, 1}, {1, 0}},
+    {{0, 0}, {1, 0}, {1, 1}},
+};
+
+constexpr bool CoveredMatchesShapes() {
+    for (int p = 1; p <= 4; ++p)
+        for (const auto& [dx, dy] : kCovered[p])
+            if (!ShapeMask[p][2 * dx + dy]) return false;
+    return true;
+}
+static_assert(CoveredMatchesShapes());
+
+// What the search keeps of a game: board values and stock. A stamp on it does what the game's
+// stamp does once its animation is over, without the copy of a whole game and the ten steps.
+struct Position {
+    uint8_t value[BoardSize + 2][BoardSize + 2] = {}; // [column][row], 1-based, empty around
+    int32_t stock[5] = {};
+
+    explicit Position(const TGame& g) {
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                value[c][r] = g.CellAt(c, r).Value;
+        for (int p = 1; p <= 4; ++p)
+            stock[p] = g.GetStock(p);
+    }
+
+    // Each stone under the piece one lower, one piece fewer; the elbow is not asked about.
+    void Cover(const Stamp& s) {
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (Covers(s.piece, dx, dy) && IsStone(value[s.column + dx][s.row + dy]))
+                    --value[s.column + dx][s.row + dy];
+        if (stock[s.piece] > 0) --stock[s.piece];
+    }
+};
+
+Key MakeKey(const Position& g) {
     Key k{};
     int bit = 0;
     for (int c = 1; c <= BoardSize; ++c) {
         for (int r = 1; r <= BoardSize; ++r) {
-            const uint64_t v = g.CellAt(c, r).Value & 7u;
+            const uint64_t v = g.value[c][r] & 7u;
             k.w[bit / 64] |= v << (bit % 64);
             // 64 is not a multiple of 3: spill the high bits into the next word.
             if (bit % 64 > 61) k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
@@ -40,23 +90,19 @@ Key MakeKey(const TGame& g) {
         }
     }
     for (int p = 1; p <= 4; ++p) {
-        const uint64_t s = static_cast<uint64_t>(std::clamp(g.GetStock(p), 0, 0xFFFF));
+        const uint64_t s = static_cast<uint64_t>(std::clamp(g.stock[p], 0, 0xFFFF));
         k.w[3] |= s << (16 * (p - 1));
     }
     return k;
 }
 
-bool IsStone(uint8_t v) {
-    return v != ValueEmpty && v != ValueBlock;
-}
-
 // The key after a stamp, without playing it: each stone under it one lower, one piece fewer.
 // A stone is at least 1, so the borrow never leaves its own field (though it may cross into
 // the next word, where a field straddles two).
-Key ChildKey(Key k, const TGame& g, int x, int y, int p) {
+Key ChildKey(Key k, const Position& g, int x, int y, int p) {
     for (int dx = 0; dx <= 1; ++dx) {
         for (int dy = 0; dy <= 1; ++dy) {
-            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.CellAt(x + dx, y + dy).Value)) continue;
+            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.value[x + dx][y + dy])) continue;
             const int bit = ((x + dx - 1) * BoardSize + (y + dy - 1)) * 3;
             uint64_t sub = uint64_t{1} << (bit % 64);
             for (int w = bit / 64; w < 3 && sub != 0; ++w) {
@@ -66,28 +112,8 @@ Key ChildKey(Key k, const TGame& g, int x, int y, int p) {
             }
         }
     }
-    if (g.GetStock(p) <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
+    if (g.stock[p] <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
     return k;
-}
-
-bool Covers(int piece, int dx, int dy) {
-    return ShapeMask[piece][2 * dx + dy] != 0;
-}
-
-// Lowers the stones under the piece exactly as a stamp does, with no say on whether the
-// stamp would be allowed.
-void ApplyCover(TGame& g, const Stamp& s) {
-    g.SetCursorX(s.column);
-    g.SetCursorY(s.row);
-    g.SetShape(static_cast<uint8_t>(s.piece));
-    for (int dx = 0; dx <= 1; ++dx)
-        for (int dy = 0; dy <= 1; ++dy)
-            if (Covers(s.piece, dx, dy))
-                g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
-                          static_cast<uint8_t>(g.CursorY + dy));
-    g.UseStock(s.piece);
-    while (g.State == gsChanging)
-        g.Animate();
 }
 
 enum class Mode {
@@ -104,7 +130,55 @@ enum class Mode {
     Exhaustive,
 };
 
-using DeadSet = std::unordered_set<Key, KeyHash>;
+// Positions shown lost: an exact set of keys, open addressing with linear probing (an order of
+// magnitude faster here than the node-based standard set).
+class DeadSet {
+  public:
+    bool contains(const Key& k) const {
+        if (size_ == 0) return false;
+        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
+            if (!used_[i]) return false;
+            if (slots_[i] == k) return true;
+        }
+    }
+
+    void insert(const Key& k) {
+        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
+        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
+            if (!used_[i]) {
+                used_[i] = 1;
+                slots_[i] = k;
+                ++size_;
+                return;
+            }
+            if (slots_[i] == k) return;
+        }
+    }
+
+    size_t size() const { return size_; }
+
+    void clear() {
+        std::fill(used_.begin(), used_.end(), 0);
+        size_ = 0;
+    }
+
+  private:
+    void Rehash(size_t capacity) {
+        std::vector<Key> slots(capacity);
+        std::vector<uint8_t> used(capacity, 0);
+        slots.swap(slots_);
+        used.swap(used_);
+        mask_ = capacity - 1;
+        size_ = 0;
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (used[i]) insert(slots[i]);
+    }
+
+    std::vector<Key> slots_;
+    std::vector<uint8_t> used_;
+    size_t mask_ = 0;
+    size_t size_ = 0;
+};
 
 class Search {
   public:
@@ -116,7 +190,7 @@ class Search {
            const std::atomic<bool>* cancel)
         : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget), cancel_(cancel) {}
 
-    bool Run(const TGame& g) {
+    bool Run(const Position& g, const Key& key) {
         if (nodes % 1024 == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
             budget_ = nodes;
         if (nodes >= budget_) {
@@ -125,7 +199,7 @@ class Search {
             return false;
         }
         ++nodes;
-        int stock[5] = {0, g.Stock[1], g.Stock[2], g.Stock[3], g.Stock[4]};
+        const int stock[5] = {0, g.stock[1], g.stock[2], g.stock[3], g.stock[4]};
         const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4];
 
         int sum = 0;
@@ -134,7 +208,7 @@ class Search {
         uint8_t occupied[BoardSize + 2][BoardSize + 2] = {};
         for (int c = 1; c <= BoardSize; ++c) {
             for (int r = 1; r <= BoardSize; ++r) {
-                const uint8_t v = g.CellAt(c, r).Value;
+                const uint8_t v = g.value[c][r];
                 occupied[c][r] = v != ValueEmpty;
                 if (!IsStone(v)) continue;
                 stone[c][r] = 1;
@@ -149,41 +223,37 @@ class Search {
         for (int cs : classSum)
             if (cs > stockTotal) return false;
 
+        // A stamp must lower at least this many stones, or the stock cannot finish the board.
+        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
         // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
         // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
         int8_t gain[BoardSize][BoardSize][5];
-        for (int x = 1; x < BoardSize; ++x) {
-            for (int y = 1; y < BoardSize; ++y) {
-                const int square =
-                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
-                for (int p = 1; p <= 4; ++p) {
-                    const bool usable =
-                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
-                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
-                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
-                    gain[x][y][p] = usable ? static_cast<int8_t>(square - free) : -1;
-                }
-            }
-        }
-
-        // A stamp must lower at least this many stones, or the stock cannot finish the board.
-        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
         int8_t best[BoardSize + 1][BoardSize + 1] = {};
         uint8_t options[BoardSize + 1][BoardSize + 1] = {};
         uint8_t reachers[BoardSize + 1][BoardSize + 1] = {}; // bit p - 1: a useful piece-p stamp
         for (int x = 1; x < BoardSize; ++x) {
             for (int y = 1; y < BoardSize; ++y) {
+                const int square =
+                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
+                if (square == 0) {
+                    // No stone under any piece here: as useless as an unusable stamp.
+                    for (int p = 1; p <= 4; ++p)
+                        gain[x][y][p] = 0;
+                    continue;
+                }
                 for (int p = 1; p <= 4; ++p) {
-                    const int8_t gn = gain[x][y][p];
-                    if (gn < 0) continue;
-                    for (int dx = 0; dx <= 1; ++dx) {
-                        for (int dy = 0; dy <= 1; ++dy) {
-                            if (!Covers(p, dx, dy)) continue;
-                            best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
-                            if (gn >= minGain) {
-                                ++options[x + dx][y + dy];
-                                reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
-                            }
+                    const bool usable =
+                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
+                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
+                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
+                    const int8_t gn = usable ? static_cast<int8_t>(square - free) : -1;
+                    gain[x][y][p] = gn;
+                    if (gn <= 0) continue; // lowers nothing: raises no best and is no option
+                    for (const auto& [dx, dy] : kCovered[p]) {
+                        best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
+                        if (gn >= minGain) {
+                            ++options[x + dx][y + dy];
+                            reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
                         }
                     }
                 }
@@ -206,7 +276,7 @@ class Search {
         for (int r = 1; r <= BoardSize; ++r) {
             for (int c = 1; c <= BoardSize; ++c) {
                 if (!stone[c][r]) continue;
-                const int v = g.CellAt(c, r).Value;
+                const int v = g.value[c][r];
                 // Every point of the stone takes one stamp of a piece that can reach it
                 // usefully: on a corner only three pieces can, and fewer once stones go.
                 int reachable = 0;
@@ -233,25 +303,25 @@ class Search {
                     for (int p = 1; p <= 4; ++p) {
                         if (gain[x][y][p] != 3) continue;
                         int times = stock[p];
-                        for (int dx = 0; dx <= 1; ++dx)
-                            for (int dy = 0; dy <= 1; ++dy)
-                                if (Covers(p, dx, dy))
-                                    times = std::min<int>(times, g.CellAt(x + dx, y + dy).Value);
-                        for (int dx = 0; dx <= 1; ++dx)
-                            for (int dy = 0; dy <= 1; ++dy)
-                                if (Covers(p, dx, dy)) room[x + dx][y + dy] += times;
+                        for (const auto& [dx, dy] : kCovered[p])
+                            times = std::min<int>(times, g.value[x + dx][y + dy]);
+                        for (const auto& [dx, dy] : kCovered[p])
+                            room[x + dx][y + dy] += times;
                     }
                 }
             }
             for (int c = 1; c <= BoardSize; ++c)
                 for (int r = 1; r <= BoardSize; ++r)
-                    if (stone[c][r] && g.CellAt(c, r).Value > room[c][r]) return false;
+                    if (stone[c][r] && g.value[c][r] > room[c][r]) return false;
         }
 
-        const Key key = MakeKey(g);
         if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
 
-        std::pair<int, Stamp> moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // (gain, stamp)
+        struct Move {
+            int order; // gain, then weight
+            Stamp stamp;
+        };
+        Move moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // left uninitialised: filled below
         int count = 0;
         const auto consider = [&](int x, int y, int p) {
             if (gain[x][y][p] >= minGain) {
@@ -260,7 +330,7 @@ class Search {
                     for (int dx = 0; dx <= 1; ++dx)
                         for (int dy = 0; dy <= 1; ++dy)
                             if (Covers(p, dx, dy) && stone[x + dx][y + dy])
-                                weight += g.CellAt(x + dx, y + dy).Value;
+                                weight += g.value[x + dx][y + dy];
                 moves[count++] = {gain[x][y][p] * 64 + weight, Stamp{p, x, y}};
             }
         };
@@ -280,25 +350,29 @@ class Search {
                 }
             }
         }
-        std::stable_sort(moves, moves + count,
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Highest first, ties in the order considered; insertion, as the lists are short and a
+        // stable sort would take a buffer from the heap at every position.
+        for (int i = 1; i < count; ++i) {
+            const Move m = moves[i];
+            int j = i;
+            for (; j > 0 && moves[j - 1].order < m.order; --j)
+                moves[j] = moves[j - 1];
+            moves[j] = m;
+        }
 
         for (int i = 0; i < count; ++i) {
-            const Stamp& s = moves[i].second;
+            const Stamp& s = moves[i].stamp;
             // Known lost positions are skipped before the stamp's animation is played out.
             const Key next = ChildKey(key, g, s.column, s.row, s.piece);
             if (dead_.contains(next) || (known_ != nullptr && known_->contains(next))) {
                 ++nodes;
                 continue;
             }
-            TGame child = g;
-            if (mode_ == Mode::Relaxed)
-                ApplyCover(child, s);
-            else
-                PlayStamp(child, s);
+            Position child = g;
+            child.Cover(s);
             assert(MakeKey(child) == next);
             path.push_back(s);
-            if (Run(child)) return true;
+            if (Run(child, next)) return true;
             path.pop_back();
         }
         if (nodes >= budget_) return false; // cut short: not known to be lost
@@ -342,7 +416,9 @@ bool PlayStamp(TGame& game, const Stamp& stamp) {
     if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
         return false;
     if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0) return false;
-    ApplyCover(game, stamp);
+    game.Stamp();
+    while (game.State == gsChanging)
+        game.Animate();
     return true;
 }
 
@@ -355,13 +431,15 @@ bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
 
 SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>* cancel) {
     SolveResult result;
+    const Position root(start);
+    const Key rootKey = MakeKey(root);
     const auto left = [&] { return maxNodes - std::min(maxNodes, result.nodes); };
     // Heavy stones first wins most levels within a few thousand positions but can wander on
     // others, so it gets a short budget before the plain order has its go.
     for (const bool heavyFirst : {true, false}) {
         const uint64_t budget = heavyFirst ? std::min<uint64_t>(20000, left()) : left();
         Search canonical(Mode::Canonical, nullptr, heavyFirst, budget, cancel);
-        const bool solved = canonical.Run(start);
+        const bool solved = canonical.Run(root, rootKey);
         result.nodes += canonical.nodes;
         if (solved) {
             result.solved = true;
@@ -371,7 +449,7 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
         if (!canonical.heuristic) return result;
     }
     Search relaxed(Mode::Relaxed, nullptr, false, left(), cancel);
-    const bool coverable = relaxed.Run(start);
+    const bool coverable = relaxed.Run(root, rootKey);
     result.nodes += relaxed.nodes;
     if (relaxed.cut) {
         result.cutShort = true;
@@ -381,7 +459,7 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
     // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
     // skipping the positions the relaxed search has shown lost.
     Search exhaustive(Mode::Exhaustive, &relaxed.Dead(), false, left(), cancel);
-    result.solved = exhaustive.Run(start);
+    result.solved = exhaustive.Run(root, rootKey);
     result.nodes += exhaustive.nodes;
     if (result.solved) result.stamps = std::move(exhaustive.path);
     result.cutShort = !result.solved && exhaustive.cut;

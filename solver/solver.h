@@ -27,8 +27,8 @@ struct SolveResult {
 };
 
 // Stamps the way the game window does: cursor and piece set through the setters, refused
-// unless CanStamp holds and the piece is in stock, then HitCell on every covered cell,
-// UseStock, and Animate until the stamp animation is over. Returns whether it was allowed.
+// unless CanStamp holds and the piece is in stock, then TGame::Stamp and Animate until the
+// stamp animation is over. Returns whether it was allowed.
 bool PlayStamp(TGame& game, const Stamp& stamp);
 
 // Plays the stamps from a copy of start; true when all were allowed and the board is then

@@ -95,12 +95,7 @@ void TfrmGame::TryStamp() {
         return;
     }
     PlayCue(cueChange);
-    const std::uint8_t shape = Game->Shape;
-    for (int dx = 0; dx <= 1; ++dx)
-        for (int dy = 0; dy <= 1; ++dy)
-            if (ShapeMask[shape][2 * dx + dy])
-                Game->HitCell(std::uint8_t(Game->CursorX + dx), std::uint8_t(Game->CursorY + dy));
-    Game->UseStock(shape);
+    Game->Stamp();
 }
 
 void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {

@@ -28,10 +28,7 @@ void Stamp(TGame& g, int x, int y, uint8_t shape, int steps = 9) {
     g.SetCursorY(y);
     g.SetShape(shape);
     if (!g.CanStamp() || g.GetStock(shape) <= 0) return;
-    for (int dx = 0; dx < 2; ++dx)
-        for (int dy = 0; dy < 2; ++dy)
-            if (ShapeMask[shape][2 * dx + dy]) g.HitCell(uint8_t(x + dx), uint8_t(y + dy));
-    g.UseStock(shape);
+    g.Stamp();
     for (int i = 0; i < steps; ++i)
         g.Animate();
 }

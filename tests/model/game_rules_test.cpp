@@ -208,6 +208,60 @@ TEST(GameStamp, CanStampLooksAtTheElbowOfTheCurrentPiece) {
     }
 }
 
+TEST(GameStamp, StampLowersTheCoveredStonesAndUsesOnePiece) {
+    // Cursor at (3, 4): each piece leaves a different cell of the square free.
+    struct Case {
+        uint8_t piece;
+        int freeC;
+        int freeR;
+    };
+    const Case pieces[] = {{1, 3, 4}, {2, 4, 4}, {3, 4, 5}, {4, 3, 5}};
+    for (const Case& k : pieces) {
+        SCOPED_TRACE(int(k.piece));
+        TGame g = Playing();
+        g.SetCursorX(3);
+        g.SetCursorY(4);
+        g.SetShape(k.piece);
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                g.CellAt(3 + dx, 4 + dy).Value = 3;
+        g.CellAt(5, 4).Value = 3; // beside the square: never touched
+        g.Stock[k.piece] = 2;
+        g.Stamp();
+        EXPECT_EQ(g.State, gsChanging);
+        EXPECT_EQ(g.GetStock(k.piece), 1);
+        while (g.State == gsChanging)
+            g.Animate();
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy) {
+                const bool free = 3 + dx == k.freeC && 4 + dy == k.freeR;
+                EXPECT_EQ(g.CellAt(3 + dx, 4 + dy).Value, free ? 3 : 2) << dx << "," << dy;
+            }
+        EXPECT_EQ(g.CellAt(5, 4).Value, 3);
+    }
+}
+
+TEST(GameStamp, StampPassesOverEmptyCellsAndBlocksAndSpendsTheLastPieceOnce) {
+    TGame g = Playing();
+    g.SetCursorX(1);
+    g.SetCursorY(1);
+    g.SetShape(3); // covers (1, 1), (1, 2), (2, 1)
+    g.CellAt(1, 1).Value = ValueBlock;
+    g.CellAt(2, 1).Value = 1;
+    g.Stock[3] = 1;
+    g.Stamp();
+    while (g.State == gsChanging)
+        g.Animate();
+    EXPECT_EQ(g.CellAt(1, 1).Value, ValueBlock);
+    EXPECT_EQ(g.CellAt(1, 2).Value, ValueEmpty);
+    EXPECT_EQ(g.CellAt(2, 1).Value, ValueEmpty);
+    EXPECT_EQ(g.GetStock(3), 0);
+    // Nothing under the piece is a stone: no animation starts, and the empty stock stays 0.
+    g.Stamp();
+    EXPECT_EQ(g.State, gsPlaying);
+    EXPECT_EQ(g.GetStock(3), 0);
+}
+
 TEST(GameCounters, TimeAndStockNeverGoBelowZero) {
     TGame g;
     g.TimeLeft = 2;

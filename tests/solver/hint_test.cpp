@@ -88,10 +88,7 @@ TEST(Hint, AskedDuringAStampItAnswersForTheBoardTheStampLeaves) {
     g.SetCursorX(1);
     g.SetCursorY(1);
     g.SetShape(3);
-    for (int dx = 0; dx <= 1; ++dx)
-        for (int dy = 0; dy <= 1; ++dy)
-            if (ShapeMask[3][2 * dx + dy]) g.HitCell(uint8_t(1 + dx), uint8_t(1 + dy));
-    g.UseStock(3);
+    g.Stamp();
     ASSERT_EQ(g.State, gsChanging);
     // Mid-animation the stones still stand, but the stock is spent and (6, 6) stays: lost.
     EXPECT_EQ(AskHint(g).verdict, HintVerdict::Lost);

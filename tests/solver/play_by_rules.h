@@ -1,5 +1,6 @@
-// Plays stamps the way the game window does, written out here rather than borrowed from the
-// solver, so a solver or generator that bent the rules would fail.
+// Plays stamps the way the game window does: its checks, then the game's own TGame::Stamp.
+// Kept apart from the solver's PlayStamp, so a solver or generator that bent the rules in
+// its own replay would still fail here.
 #pragma once
 
 #include <vector>
@@ -24,12 +25,7 @@ inline bool WinsWithinStock(TGame g, const std::vector<Stamp>& stamps) {
         g.SetCursorY(s.row);
         g.SetShape(static_cast<uint8_t>(s.piece));
         if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0) return false;
-        for (int dx = 0; dx <= 1; ++dx)
-            for (int dy = 0; dy <= 1; ++dy)
-                if (ShapeMask[g.Shape][2 * dx + dy])
-                    g.HitCell(static_cast<uint8_t>(g.CursorX + dx),
-                              static_cast<uint8_t>(g.CursorY + dy));
-        g.UseStock(s.piece);
+        g.Stamp();
         while (g.State == gsChanging)
             g.Animate();
     }
