@@ -2,15 +2,13 @@
 include(GoogleTest)
 
 if(TESSIVO_GTEST_SOURCE_DIR)
-  # Built with this project's compiler, without this project's warning flags.
+  # Built with this project's compiler, without this project's warning flags; its own
+  # CMake names the targets GTest::gtest, GTest::gtest_main and GTest::gmock.
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   get_directory_property(own_options COMPILE_OPTIONS)
   set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
   add_subdirectory(${TESSIVO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set_directory_properties(PROPERTIES COMPILE_OPTIONS "${own_options}")
-  foreach(lib gtest gtest_main gmock)
-    add_library(GTest::${lib} ALIAS ${lib})
-  endforeach()
 else()
   find_package(GTest REQUIRED)
 endif()
