@@ -1,0 +1,16 @@
+# Run by cpack on the package's tree before packing: the program moves from the install
+# rules' bin folder to /usr/games, where Debian keeps games.
+set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+if(CPACK_TESSIVO_BINDIR STREQUAL "games")
+  return()
+endif()
+set(from "${usr}/${CPACK_TESSIVO_BINDIR}")
+if(NOT EXISTS "${from}/tessivo")
+  message(FATAL_ERROR "deb_games: no ${from}/tessivo to move to ${usr}/games")
+endif()
+file(MAKE_DIRECTORY "${usr}/games")
+file(RENAME "${from}/tessivo" "${usr}/games/tessivo")
+file(GLOB left "${from}/*")
+if(NOT left)
+  file(REMOVE_RECURSE "${from}")
+endif()
