@@ -95,5 +95,5 @@ check_docs(${WORK_DIR}/root/usr ${VERSION})
 check_icons(${WORK_DIR}/root/usr)
 
 # Errors and warnings fail; lintian's informational tags do not.
-run_checked(out lintian --fail-on error,warning --no-tag-display-limit ${deb})
+run_checked(out lintian --fail-on error,warning --tag-display-limit 0 ${deb})
 file(REMOVE_RECURSE ${WORK_DIR})
