@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         if (!arg.empty() && arg[0] == '-')
             std::fprintf(stderr, "tessivo: unknown option '%s' (see tessivo --help)\n", argv[i]);
         else
-            std::fprintf(stderr, "tessivo: unexpected argument '%s' (see tessivo --help)\n", argv[i]);
+            std::fprintf(stderr, "tessivo: unexpected argument '%s' (see tessivo --help)\n",
+                         argv[i]);
         return 2;
     }
 

@@ -65,7 +65,8 @@ uint8_t ProgressPercent(int32_t sum, int32_t initialSum) {
     const uint64_t high = (m >> 32) * 25 + (((m & 0xFFFFFFFFu) * 25) >> 32);
     const uint64_t low = ((m & 0xFFFFFFFFu) * 25) & 0xFFFFFFFFu;
     int drop = 32 - 64;
-    for (uint64_t h = high; h != 0; h >>= 1) ++drop;
+    for (uint64_t h = high; h != 0; h >>= 1)
+        ++drop;
     uint64_t p = (high << (32 - drop)) | (low >> drop);
     const uint64_t dropped = low & ((uint64_t{1} << drop) - 1);
     const uint64_t half = uint64_t{1} << (drop - 1);

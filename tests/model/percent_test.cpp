@@ -82,13 +82,25 @@ TEST(Percent, KeepsTheExtendedPrecisionRoundings) {
     struct Case {
         int initial, sum, percent;
     };
-    const Case cases[] = {
-        {200, 59, 71},   {400, 118, 71}, {2000, 590, 71}, // exact: 70
-        {40, 23, 42},    {80, 46, 42},                    // double: 43
-        {200, 1, 100},   {200, 200, 0},  {200, 100, 50},  {3, 1, 67}, {3, 2, 33},
-        {7, 1, 86},      {384, 383, 0},  {384, 1, 100},   {1, 1, 0},  {1, 0, 100},
-        {2147483647, 1073741824, 50},    {2147483647, 2147483646, 0},
-    };
+    // 59/200, 118/400, 590/2000: the exact quotient gives 70; 23/40, 46/80: double gives 43;
+    // then plain ones, the ends and the largest totals.
+    const Case cases[] = {{200, 59, 71},
+                          {400, 118, 71},
+                          {2000, 590, 71},
+                          {40, 23, 42},
+                          {80, 46, 42},
+                          {200, 1, 100},
+                          {200, 200, 0},
+                          {200, 100, 50},
+                          {3, 1, 67},
+                          {3, 2, 33},
+                          {7, 1, 86},
+                          {384, 383, 0},
+                          {384, 1, 100},
+                          {1, 1, 0},
+                          {1, 0, 100},
+                          {2147483647, 1073741824, 50},
+                          {2147483647, 2147483646, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ProgressPercent(c.sum, c.initial), c.percent) << c.sum << " / " << c.initial;
 }
@@ -96,7 +108,8 @@ TEST(Percent, KeepsTheExtendedPrecisionRoundings) {
 // Against the 80-bit type itself where the machine has it: every sum of every starting total
 // a board can hold (64 stones of 6) and well beyond.
 TEST(Percent, MatchesExtendedPrecisionWhereTheMachineHasIt) {
-    if (std::numeric_limits<long double>::digits != 64) GTEST_SKIP() << "no 80-bit long double here";
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "no 80-bit long double here";
     for (int initial = 1; initial <= 1000; ++initial)
         for (int sum = 0; sum <= initial; ++sum) {
             const long double q =

@@ -35,7 +35,8 @@ bool Set(const char* v) { return v && *v; }
 // The displays the environment asks for, named for the one line a failed start prints.
 std::string WantedDisplays() {
     std::string names;
-    if (const char* x = std::getenv("DISPLAY"); Set(x)) names = "\"" + std::string(x) + "\" (DISPLAY)";
+    if (const char* x = std::getenv("DISPLAY"); Set(x))
+        names = "\"" + std::string(x) + "\" (DISPLAY)";
     if (const char* w = std::getenv("WAYLAND_DISPLAY"); Set(w))
         names += (names.empty() ? "\"" : " or \"") + std::string(w) + "\" (WAYLAND_DISPLAY)";
     return names.empty() ? names : " " + names;
@@ -161,7 +162,8 @@ SdlHost::SdlHost() {
         throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     // With X alone SDL need not try Wayland after a failed X connection: libwayland would add
     // a line of its own to the one that says which display did not answer.
-    if (!driverChosen && !Set(std::getenv("WAYLAND_DISPLAY"))) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!driverChosen && !Set(std::getenv("WAYLAND_DISPLAY")))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back when it
     // shuts down, which is when a late error from its own wake-up connection comes in.
     sdl::InstallXErrorFilter();
