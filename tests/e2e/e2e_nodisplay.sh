@@ -3,11 +3,14 @@
 # answers without one.
 source "$(dirname "$0")/e2e_lib.sh"
 
-# run ARGS...: the game without a display; its status in s, its output in $T/out and $T/err.
+# run VAR=VALUE...: the game without a display; its status in s, its output in $T/out and
+# $T/err. The sanitizer build's leak report must not list its suppressions there: SDL's video
+# start leaves one that is suppressed.
+lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 run() {
   s=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" "$GAME" "${args[@]}" </dev/null >"$T/out" 2>"$T/err" ||
-    s=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS="$lsan" "$@" "$GAME" "${args[@]}" \
+    </dev/null >"$T/out" 2>"$T/err" || s=$?
 }
 # one_line FILE PATTERN WHAT: exactly one line there, and it matches.
 one_line() {
