@@ -7,6 +7,12 @@ if(TESSIVO_WERROR)
   endif()
 endif()
 
+# Debian 12's valgrind cannot read clang 14's default DWARF 5, and the memcheck test runs the
+# normal build under it. This only picks the version for whatever -g asks for.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT TESSIVO_SANITIZE)
+  add_compile_options(-fdebug-default-version=4)
+endif()
+
 if(TESSIVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
