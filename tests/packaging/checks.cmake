@@ -103,7 +103,7 @@ function(check_docs root version)
   if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man ${page} (${rc}):\n${warnings}")
   endif()
-  foreach(want "TESSIVO(6)" "HOW TO PLAY" "KEYS" "FILES" "ENVIRONMENT" "--help" "--version"
+  foreach(want "TESSIVO(6)" "Tessivo ${version}" "HOW TO PLAY" "KEYS" "FILES" "ENVIRONMENT" "--help" "--version"
                "XDG_CONFIG_HOME" "XDG_STATE_HOME" "~/.config/tessivo/" "~/.local/state/tessivo/")
     string(FIND "${text}" "${want}" at)
     if(at LESS 0)
