@@ -1,7 +1,16 @@
-# Warnings as errors for everything this project compiles.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Wno-error=maybe-uninitialized)
+# Compiler flags for everything this project compiles.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(TESSIVO_WERROR)
+  add_compile_options(-Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-error=maybe-uninitialized)
+  endif()
+endif()
+
+# Debian 12's valgrind cannot read clang 14's default DWARF 5, and the memcheck test runs the
+# normal build under it. This only picks the version for whatever -g asks for.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT TESSIVO_SANITIZE)
+  add_compile_options(-fdebug-default-version=4)
 endif()
 
 if(TESSIVO_SANITIZE)
@@ -9,15 +18,6 @@ if(TESSIVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-find_package(GTest REQUIRED)
-
-# tessivo_add_test(NAME <name> LABEL <layer> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every test in it is registered with CTest under the label.
-function(tessivo_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${T_NAME}
-    PROPERTIES LABELS ${T_LABEL}
-    DISCOVERY_TIMEOUT 60)
-endfunction()
+if(BUILD_TESTING)
+  include(${CMAKE_CURRENT_LIST_DIR}/TessivoTesting.cmake)
+endif()

@@ -1,17 +1,10 @@
 #include "model/unitGame.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "model/unitLevels.h"
 #include "model/unitRandom.h"
-
-// The percentage is defined on the 80-bit extended type: double rounds 23/40 * 100 and
-// 46/80 * 100 to the other side of the half.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Percent needs 80-bit extended precision");
 
 TGame* Game = nullptr;
 
@@ -27,7 +20,72 @@ bool IsStone(uint8_t value) {
     return value != ValueEmpty && value != ValueBlock;
 }
 
+// The percentage was first computed on the x87's 80-bit type, and its two roundings decide some
+// exact halves (59/200: 71, where the exact quotient gives 70; 23/40: 42, where double gives
+// 43). This does the same two roundings on a 64-bit mantissa in integers. A value is
+// mantissa * 2^-scale with the mantissa's top bit set.
+constexpr uint64_t TopBit = uint64_t{1} << 63;
+
+// Rounds mantissa + (the dropped bits) to nearest, a half to even; guard is the first dropped
+// bit, sticky whether any later one is set. Carrying out of 64 bits halves the mantissa.
+void RoundToEven(uint64_t& mantissa, int& scale, bool guard, bool sticky) {
+    if (!guard || (!sticky && (mantissa & 1) == 0)) return;
+    if (++mantissa == 0) {
+        mantissa = TopBit;
+        --scale;
+    }
+}
+
 } // namespace
+
+uint8_t ProgressPercent(int32_t sum, int32_t initialSum) {
+    assert(sum >= 0 && initialSum >= 1);
+    if (sum == 0) return 100;
+    const auto n = static_cast<uint64_t>(initialSum);
+    // sum / initialSum by long division, bit by bit until the mantissa is full.
+    uint64_t m = static_cast<uint64_t>(sum) / n;
+    uint64_t rem = static_cast<uint64_t>(sum) % n;
+    int scale = 0;
+    while (m < TopBit) {
+        rem <<= 1;
+        m <<= 1;
+        if (rem >= n) {
+            rem -= n;
+            m |= 1;
+        }
+        ++scale;
+    }
+    rem <<= 1;
+    const bool guard = rem >= n;
+    if (guard) rem -= n;
+    RoundToEven(m, scale, guard, rem != 0);
+
+    // Times 100, that is times 25 and two more fraction bits fewer. m * 25 has 68 or 69 bits:
+    // high * 2^32 + low.
+    const uint64_t high = (m >> 32) * 25 + (((m & 0xFFFFFFFFu) * 25) >> 32);
+    const uint64_t low = ((m & 0xFFFFFFFFu) * 25) & 0xFFFFFFFFu;
+    int drop = 32 - 64;
+    for (uint64_t h = high; h != 0; h >>= 1)
+        ++drop;
+    uint64_t p = (high << (32 - drop)) | (low >> drop);
+    const uint64_t dropped = low & ((uint64_t{1} << drop) - 1);
+    const uint64_t half = uint64_t{1} << (drop - 1);
+    int pScale = scale - 2 - drop;
+    RoundToEven(p, pScale, (dropped & half) != 0, (dropped & (half - 1)) != 0);
+
+    // The nearest integer, a half to even. The quotient times 100 stays far below 2^63, so
+    // pScale > 0; at 64 or more the value is below 1 (and at 64 exactly a half or more).
+    uint64_t r = 0;
+    if (pScale < 64) {
+        r = p >> pScale;
+        const uint64_t frac = p & ((uint64_t{1} << pScale) - 1);
+        const uint64_t halfUnit = uint64_t{1} << (pScale - 1);
+        if (frac > halfUnit || (frac == halfUnit && (r & 1) != 0)) ++r;
+    } else if (pScale == 64 && p > TopBit) {
+        r = 1;
+    }
+    return static_cast<uint8_t>(100 - static_cast<int64_t>(r));
+}
 
 TGame::TGame() {
     Randomize();
@@ -100,14 +158,8 @@ int32_t TGame::StoneSum() const {
 }
 
 uint8_t TGame::Percent() {
-    const int32_t sum = StoneSum();
     if (InitialSum <= 0) InitialSum = 1;
-    // Division first, then the scaling, both in extended precision; nearbyint under the
-    // default rounding mode sends an exact half to the even neighbour.
-    const long double q =
-        (static_cast<long double>(sum) / static_cast<long double>(InitialSum)) * 100.0L;
-    const long double r = std::nearbyint(q);
-    return static_cast<uint8_t>(100 - static_cast<int32_t>(r));
+    return ProgressPercent(StoneSum(), InitialSum);
 }
 
 void TGame::TickTime() {

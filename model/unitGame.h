@@ -109,4 +109,9 @@ class TGame {
 };
 
 // The one game object, created at start-up and never destroyed before the process ends.
+// 100 - round((sum / initialSum) * 100) as the game has always shown it: both steps rounded to
+// a 64-bit mantissa, an exact half going to the even neighbour, computed in integers so that
+// every architecture gets the same figure. sum >= 0, initialSum >= 1.
+uint8_t ProgressPercent(int32_t sum, int32_t initialSum);
+
 extern TGame* Game;

@@ -1,12 +1,56 @@
 #!/usr/bin/env bash
-# Without any display the game says so in one line and ends with status 1.
+# Without any display the game says so in one line and ends with status 1; the command line
+# answers without one.
 source "$(dirname "$0")/e2e_lib.sh"
 
-s=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME" </dev/null >"$T/out" 2>"$T/err" || s=$?
+# run VAR=VALUE...: the game without a display; its status in s, its output in $T/out and
+# $T/err. The sanitizer build's leak report must not list its suppressions there: SDL's video
+# start leaves one that is suppressed.
+lsan="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+run() {
+  s=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LSAN_OPTIONS="$lsan" "$@" "$GAME" "${args[@]}" \
+    </dev/null >"$T/out" 2>"$T/err" || s=$?
+}
+# one_line FILE PATTERN WHAT: exactly one line there, and it matches.
+one_line() {
+  if [ "$(wc -l <"$1")" -eq 1 ] && grep -q "$2" "$1"; then pass "$3: $(cat "$1")"; else fail "$3: $(cat "$1")"; fi
+}
+
+args=()
+run
 [ "$s" -eq 1 ] && pass "status 1" || fail "status $s"
-lines=$(wc -l <"$T/err")
-grep -q '^tessivo: cannot open the display' "$T/err" && [ "$lines" -eq 1 ] && pass "one clear line: $(cat "$T/err")" ||
-  fail "stderr: $(cat "$T/err")"
+one_line "$T/err" '^tessivo: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set$' "no display"
+
+# A display that is not there is named. No X server listens on this number.
+run DISPLAY=:987
+[ "$s" -eq 1 ] && pass "status 1 for :987" || fail "status $s for :987"
+one_line "$T/err" '^tessivo: cannot open the display ":987" (DISPLAY)' "missing display"
+
+args=(--help)
+run
+[ "$s" -eq 0 ] && pass "--help status 0" || fail "--help status $s"
+grep -q '^Usage: tessivo \[OPTION\]$' "$T/out" && grep -q -- '--version' "$T/out" && [ ! -s "$T/err" ] &&
+  pass "--help prints the usage to standard output" || fail "--help: $(cat "$T/out" "$T/err")"
+args=(-h)
+run
+[ "$s" -eq 0 ] && grep -q '^Usage: tessivo' "$T/out" && pass "-h as --help" || fail "-h: status $s"
+
+args=(--version)
+run
+[ "$s" -eq 0 ] && pass "--version status 0" || fail "--version status $s"
+[ "$(cat "$T/out")" = "tessivo 1.1" ] && [ ! -s "$T/err" ] && pass "--version: tessivo 1.1" ||
+  fail "--version: $(cat "$T/out" "$T/err")"
+
+for bad in --frobnicate -x --help=no; do
+  args=("$bad")
+  run
+  [ "$s" -eq 2 ] && pass "$bad status 2" || fail "$bad status $s"
+  [ ! -s "$T/out" ] || fail "$bad wrote to standard output"
+  one_line "$T/err" "^tessivo: unknown option '$bad'" "$bad"
+done
+args=(level1)
+run
+[ "$s" -eq 2 ] && one_line "$T/err" "^tessivo: unexpected argument 'level1'" "an argument" || fail "level1 status $s"
 : >"$T/err"
 finish

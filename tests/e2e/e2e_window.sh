@@ -12,12 +12,14 @@ g=$(wait_geometry "$M" "100 50 320 240") && pass "dragged by the title strip: $g
 drag 103 150 153 200
 g=$(wait_geometry "$M" "150 100 320 240") && pass "dragged by the left edge: $g" || fail "edge drag gave $g"
 # On the board: a press there is the game's, the window stays.
+# A title drag after it is a barrier: the game handles both in order, and had the board's drag
+# moved the window, this one would not end where it is wanted.
 drag 242 222 282 252
-sleep 0.5
-g=$(geometry "$M")
-[ "$g" = "150 100 320 240" ] && pass "a drag on the board leaves the window" || fail "board drag moved it to $g"
+drag 300 108 250 58
+g=$(wait_geometry "$M" "100 50 320 240") && pass "a drag on the board leaves the window" ||
+  fail "a board drag, then a title drag by (-50, -50), left the window at $g"
 
-xdotool mousemove $((150 + 307)) $((100 + 9)) click 1
+xdotool mousemove $((100 + 307)) $((50 + 9)) click 1
 game_end 20
 [ "$STATUS" = 0 ] && pass "close button: status 0" || fail "close button: status $STATUS"
 [ -z "$(xdotool search --name '^Tessivo$' 2>/dev/null)" ] && pass "no window left" || fail "a window is left"

@@ -11,6 +11,18 @@ game_start_audio() {
 }
 
 park_pointer() { xdotool mousemove 1000 740; }
+# open_command X Y TITLE: clicks the command button at that client point until the dialog of
+# that title shows, and prints its window. Under load the sanitizer build has lost such a click
+# (the dialog never came); a second click while it is on its way is ignored, as the main
+# window is disabled then.
+open_command() {
+  local id
+  for _ in 1 2 3; do
+    click_client "$1" "$2"
+    id=$(wait_named "$3" 20) && { echo "$id"; return 0; }
+  done
+  return 1
+}
 # click_client X Y: a left click at a point of the main window's client area.
 click_client() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
 

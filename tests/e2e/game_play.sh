@@ -20,8 +20,7 @@ park_pointer
 board_stable idle || fail "the idle board never settled"
 
 # --- New Game: pick the level with the mouse in the list, then OK.
-click_client 268 105 # NEW
-D=$(wait_named "New Game" 20) || { fail "New Game did not open"; finish; }
+D=$(open_command 268 105 "New Game") || { fail "New Game did not open"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 [ "$DX $DY" = "$(((1024 - DW) / 2)) $(((768 - DH) / 2))" ] && pass "New Game centred" ||
   fail "New Game at $DX $DY (${DW}x$DH)"
@@ -75,8 +74,7 @@ watch_banner WELLDONE
 # --- Configure: sound on, stone set 2, OK.
 [ ! -s "$AUDIO" ] && pass "silent while sound is off (no audio written)" || fail "audio was written with sound off"
 grab_main 160x160+12+24 board_won.png
-click_client 268 128 # CONFIG
-D=$(wait_named "Configure Tessivo" 20) || { fail "Configure did not open"; finish; }
+D=$(open_command 268 128 "Configure Tessivo") || { fail "Configure did not open"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 CX=$((DX + 3)) CY=$((DY + 20))
 dialog_ready "$D"
@@ -105,8 +103,7 @@ done
 [ $changed -eq 1 ] && pass "the remaining block shows set 2" || fail "the block did not change with the set"
 
 # --- The same level again (the list kept its selection): set 2 stones, and the start cue.
-click_client 268 105
-D=$(wait_named "New Game" 20) || { fail "New Game did not open again"; finish; }
+D=$(open_command 268 105 "New Game") || { fail "New Game did not open again"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 CX=$((DX + 3)) CY=$((DY + 20))
 dialog_ready "$D"
@@ -130,8 +127,7 @@ xdotool key Right # MOVE cue
 wait_cue "$AUDIO" MOVE && pass "the MOVE cue reached the sound device" || fail "MOVE cue not heard"
 
 # --- About: open, close with the close box at the right end of its caption.
-click_client 268 151 # ABOUT
-D=$(wait_named "About Tessivo" 20) || { fail "About did not open"; finish; }
+D=$(open_command 268 151 "About Tessivo") || { fail "About did not open"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 dialog_ready "$D"
 xdotool mousemove $((DX + DW - 3 - 2 - 7)) $((DY + 3 + 2 + 6)) click 1

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/unitGame.h"
 #include "model/unitLevels.h"
@@ -73,4 +74,47 @@ TEST(Percent, GuardsItsDivisionByWritingInitialSum) {
     TGame fresh;
     EXPECT_EQ(fresh.Percent(), 100);
     EXPECT_EQ(fresh.InitialSum, 1);
+}
+
+// Where the two roundings on a 64-bit mantissa land apart from the exact quotient and from
+// double: these hold on every architecture.
+TEST(Percent, KeepsTheExtendedPrecisionRoundings) {
+    struct Case {
+        int initial, sum, percent;
+    };
+    // 59/200, 118/400, 590/2000: the exact quotient gives 70; 23/40, 46/80: double gives 43;
+    // then plain ones, the ends and the largest totals.
+    const Case cases[] = {{200, 59, 71},
+                          {400, 118, 71},
+                          {2000, 590, 71},
+                          {40, 23, 42},
+                          {80, 46, 42},
+                          {200, 1, 100},
+                          {200, 200, 0},
+                          {200, 100, 50},
+                          {3, 1, 67},
+                          {3, 2, 33},
+                          {7, 1, 86},
+                          {384, 383, 0},
+                          {384, 1, 100},
+                          {1, 1, 0},
+                          {1, 0, 100},
+                          {2147483647, 1073741824, 50},
+                          {2147483647, 2147483646, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgressPercent(c.sum, c.initial), c.percent) << c.sum << " / " << c.initial;
+}
+
+// Against the 80-bit type itself where the machine has it: every sum of every starting total
+// a board can hold (64 stones of 6) and well beyond.
+TEST(Percent, MatchesExtendedPrecisionWhereTheMachineHasIt) {
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "no 80-bit long double here";
+    for (int initial = 1; initial <= 1000; ++initial)
+        for (int sum = 0; sum <= initial; ++sum) {
+            const long double q =
+                (static_cast<long double>(sum) / static_cast<long double>(initial)) * 100.0L;
+            const auto want = static_cast<uint8_t>(100 - static_cast<int>(std::nearbyint(q)));
+            ASSERT_EQ(ProgressPercent(sum, initial), want) << sum << " / " << initial;
+        }
 }

@@ -44,18 +44,18 @@ function(check_icons root)
 endfunction()
 
 # The desktop entry and the AppStream metadata under `root` pass their validators, and what
-# they name (the program, the icon, the entry) is there.
-function(check_desktop_files root)
+# they name (the program in `bindir`, the icon, the entry) is there.
+function(check_desktop_files root bindir)
   set(entry ${root}/share/applications/tessivo.desktop)
   set(meta ${root}/share/metainfo/io.github.tessivo.tessivo.metainfo.xml)
-  foreach(f ${root}/bin/tessivo ${entry} ${meta})
+  foreach(f ${root}/${bindir}/tessivo ${entry} ${meta})
     if(NOT EXISTS ${f})
       message(FATAL_ERROR "missing ${f}")
     endif()
   endforeach()
-  execute_process(COMMAND test -x ${root}/bin/tessivo RESULT_VARIABLE rc)
+  execute_process(COMMAND test -x ${root}/${bindir}/tessivo RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${root}/bin/tessivo is not executable")
+    message(FATAL_ERROR "${root}/${bindir}/tessivo is not executable")
   endif()
 
   # desktop-file-validate exits 0 on warnings and hints too: any output is a finding.
@@ -82,4 +82,41 @@ function(check_desktop_files root)
       message(FATAL_ERROR "${meta} lacks ${want}")
     endif()
   endforeach()
+endfunction()
+
+# The manual page, the changelog and the copyright file under `root` (a /usr tree): the page
+# renders without a warning from groff and names what a player needs; the changelog is
+# Debian's format for this version; the copyright file is machine-readable.
+function(check_docs root version)
+  set(page ${root}/share/man/man6/tessivo.6.gz)
+  set(changelog ${root}/share/doc/tessivo/changelog.gz)
+  set(copyright ${root}/share/doc/tessivo/copyright)
+  foreach(f ${page} ${changelog} ${copyright})
+    if(NOT EXISTS ${f})
+      message(FATAL_ERROR "missing ${f}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                          man --warnings -E UTF-8 -l -Tutf8 ${page}
+                  COMMAND col -b -x
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
+  if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man ${page} (${rc}):\n${warnings}")
+  endif()
+  foreach(want "TESSIVO(6)" "Tessivo ${version}" "HOW TO PLAY" "KEYS" "FILES" "ENVIRONMENT" "--help" "--version"
+               "XDG_CONFIG_HOME" "XDG_STATE_HOME" "~/.config/tessivo/" "~/.local/state/tessivo/")
+    string(FIND "${text}" "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the manual page lacks ${want}:\n${text}")
+    endif()
+  endforeach()
+  run_checked(out dpkg-parsechangelog -l ${changelog} -S Version)
+  string(STRIP "${out}" out)
+  if(NOT out STREQUAL version)
+    message(FATAL_ERROR "the changelog's latest version is `${out}`, not `${version}`")
+  endif()
+  file(STRINGS ${copyright} first LIMIT_COUNT 1)
+  if(NOT first STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+    message(FATAL_ERROR "${copyright} is not machine-readable: ${first}")
+  endif()
 endfunction()

@@ -1,5 +1,5 @@
 # cpack builds the Debian package; its control fields and contents are what a Debian 12
-# machine needs to install and run the game.
+# machine needs to install and run the game, and lintian finds nothing to warn about.
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -67,8 +67,9 @@ foreach(e IN LISTS entries)
   endif()
   list(APPEND paths ${path})
 endforeach()
-set(expected /usr/bin/tessivo /usr/share/applications/tessivo.desktop
-    /usr/share/metainfo/io.github.tessivo.tessivo.metainfo.xml /usr/share/doc/tessivo/copyright)
+set(expected /usr/games/tessivo /usr/share/applications/tessivo.desktop
+    /usr/share/metainfo/io.github.tessivo.tessivo.metainfo.xml /usr/share/doc/tessivo/copyright
+    /usr/share/doc/tessivo/changelog.gz /usr/share/man/man6/tessivo.6.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected /usr/share/icons/hicolor/${size}x${size}/apps/tessivo.png)
 endforeach()
@@ -78,13 +79,21 @@ foreach(f IN LISTS expected)
     message(FATAL_ERROR "the package lacks ${f}:\n${listing}")
   endif()
 endforeach()
-string(REGEX MATCH "[^\n]* \\./usr/bin/tessivo\n" bin "${listing}")
+list(FIND paths /usr/bin/tessivo at)
+if(NOT at LESS 0)
+  message(FATAL_ERROR "the program is in /usr/bin, not /usr/games")
+endif()
+string(REGEX MATCH "[^\n]* \\./usr/games/tessivo\n" bin "${listing}")
 if(NOT bin MATCHES "^-rwxr-xr-x ")
   message(FATAL_ERROR "the program is not installed executable: ${bin}")
 endif()
 
 # What the package unpacks is the same installed tree the desktop checks pass on.
 run_checked(out dpkg-deb -x ${deb} ${WORK_DIR}/root)
-check_desktop_files(${WORK_DIR}/root/usr)
+check_desktop_files(${WORK_DIR}/root/usr games)
+check_docs(${WORK_DIR}/root/usr ${VERSION})
 check_icons(${WORK_DIR}/root/usr)
+
+# Errors and warnings fail; lintian's informational tags do not.
+run_checked(out lintian --fail-on error,warning --tag-display-limit 0 ${deb})
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -33,6 +33,16 @@ bool Is32BitRgb(const SDL_PixelFormat* f) {
 
 bool Set(const char* v) { return v && *v; }
 
+// The displays the environment asks for, named for the one line a failed start prints.
+std::string WantedDisplays() {
+    std::string names;
+    if (const char* x = std::getenv("DISPLAY"); Set(x))
+        names = "\"" + std::string(x) + "\" (DISPLAY)";
+    if (const char* w = std::getenv("WAYLAND_DISPLAY"); Set(w))
+        names += (names.empty() ? "\"" : " or \"") + std::string(w) + "\" (WAYLAND_DISPLAY)";
+    return names.empty() ? names : " " + names;
+}
+
 // dummy and offscreen draw into memory only.
 bool IsRealDisplay() {
     const char* d = SDL_GetCurrentVideoDriver();
@@ -204,18 +214,23 @@ SdlHost::SdlHost() {
     const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
     if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY")))
         throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // With X alone SDL need not try Wayland after a failed X connection: libwayland would add
+    // a line of its own to the one that says which display did not answer.
+    if (!driverChosen && !Set(std::getenv("WAYLAND_DISPLAY")))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back when it
     // shuts down, which is when a late error from its own wake-up connection comes in.
     sdl::InstallXErrorFilter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
-        throw std::runtime_error("cannot open the display: " + why);
+        throw std::runtime_error("cannot open the display" + WantedDisplays() + ": " + why);
     }
     if (!driverChosen && !IsRealDisplay()) {
         const std::string name = SDL_GetCurrentVideoDriver();
         SDL_Quit();
-        throw std::runtime_error("cannot open the display: only the " + name + " video driver is available");
+        throw std::runtime_error("cannot open the display" + WantedDisplays() + ": only SDL's " + name +
+                                 " video driver answered");
     }
     try {
         impl_ = std::make_unique<Impl>();

@@ -1,0 +1,21 @@
+# Run by cpack on the package's tree before packing: the program moves from the install
+# rules' bin folder to /usr/games, where Debian keeps games.
+set(usr "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+# A build configured for the games folder already has it there.
+if(CPACK_TESSIVO_BINDIR MATCHES "(^|/)games$")
+  return()
+endif()
+if(IS_ABSOLUTE "${CPACK_TESSIVO_BINDIR}")
+  set(from "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_TESSIVO_BINDIR}")
+else()
+  set(from "${usr}/${CPACK_TESSIVO_BINDIR}")
+endif()
+if(NOT EXISTS "${from}/tessivo")
+  message(FATAL_ERROR "deb_games: no ${from}/tessivo to move to ${usr}/games")
+endif()
+file(MAKE_DIRECTORY "${usr}/games")
+file(RENAME "${from}/tessivo" "${usr}/games/tessivo")
+file(GLOB left "${from}/*")
+if(NOT left)
+  file(REMOVE_RECURSE "${from}")
+endif()
