@@ -3,7 +3,7 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "profile/store.h"
-#include "toolkit/cursorimage.h"
+#include "toolkit/cursor_image.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/host.h"
 #include "ui/formAbout.h"

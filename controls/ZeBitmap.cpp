@@ -1,6 +1,6 @@
 #include "ZeBitmap.h"
 
-#include "DrawNow.h"
+#include "draw_now.h"
 
 TZeBitmap::TZeBitmap(tk::TComponent* owner) : tk::TGraphicControl(owner) {
     ControlStyle = tk::csOpaque;

@@ -1,6 +1,6 @@
 #include "ZeButton.h"
 
-#include "DrawNow.h"
+#include "draw_now.h"
 
 #include <algorithm>
 

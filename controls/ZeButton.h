@@ -1,7 +1,7 @@
 // A self-painted push button: black outline, face and one-pixel bevel, square or rounded.
 #pragma once
 
-#include "PressState.h"
+#include "press_state.h"
 #include "toolkit/controls.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "ZeDigi.h"
 
-#include "DrawNow.h"
+#include "draw_now.h"
 
 #include <algorithm>
 #include <array>

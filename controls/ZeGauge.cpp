@@ -1,6 +1,6 @@
 #include "ZeGauge.h"
 
-#include "DrawNow.h"
+#include "draw_now.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A picture button: normal, hover and pressed pictures, and a click on release.
 #pragma once
 
-#include "PressState.h"
+#include "press_state.h"
 #include "toolkit/controls.h"
 
 class TZeImage : public TPressable<tk::TGraphicControl> {

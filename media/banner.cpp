@@ -1,4 +1,4 @@
-#include "media/bannercross.h"
+#include "media/banner_cross.h"
 #include "media/unitMultimedia.h"
 
 #include "model/unitGame.h"

@@ -1,6 +1,6 @@
 #include "profile/store.h"
 
-#include "profile/textfile.h"
+#include "profile/text_file.h"
 
 #include <cstdio>
 #include <utility>

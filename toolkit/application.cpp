@@ -1,4 +1,4 @@
-#include "timerclock.h"
+#include "timer_clock.h"
 #include "windowing_access.h"
 
 #include <algorithm>
@@ -17,8 +17,7 @@ TApplication& CurrentApplication() {
 }
 
 bool FormAlive(const TForm* f) {
-    if (!Application)
-        return false;
+    if (!Application) return false;
     const auto& forms = WindowingAccess::App(*Application).forms;
     return std::find(forms.begin(), forms.end(), f) != forms.end();
 }
@@ -26,11 +25,9 @@ bool FormAlive(const TForm* f) {
 namespace {
 
 TForm* FormOfWindow(WindowingAccess::AppImpl& ai, WindowId w) {
-    if (w == 0)
-        return nullptr;
+    if (w == 0) return nullptr;
     for (TForm* f : ai.forms)
-        if (WindowingAccess::Form(*f).window == w)
-            return f;
+        if (WindowingAccess::Form(*f).window == w) return f;
     return nullptr;
 }
 
@@ -57,8 +54,7 @@ TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f)
 }
 
 void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
-    if (ai.activeForm == f)
-        return;
+    if (ai.activeForm == f) return;
     RepaintFrame(ai.activeForm);
     ai.activeForm = f;
     RepaintFrame(f);
@@ -66,9 +62,9 @@ void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
 
 } // namespace
 
-TApplication::TApplication(Host& host) : TComponent(nullptr), host_(host), impl_(std::make_unique<Impl>()) {
-    if (Application)
-        throw std::logic_error("a TApplication exists already");
+TApplication::TApplication(Host& host)
+    : TComponent(nullptr), host_(host), impl_(std::make_unique<Impl>()) {
+    if (Application) throw std::logic_error("a TApplication exists already");
     Application = this;
     impl_->screen = std::make_unique<TScreen>(*this);
     Screen = impl_->screen.get();
@@ -79,9 +75,9 @@ TApplication::~TApplication() {
     // application owns follows in the base destructor.
     for (;;) {
         auto& forms = impl_->forms;
-        auto it = std::find_if(forms.rbegin(), forms.rend(), [this](TForm* f) { return f->Owner() == this; });
-        if (it == forms.rend())
-            break;
+        auto it = std::find_if(forms.rbegin(), forms.rend(),
+                               [this](TForm* f) { return f->Owner() == this; });
+        if (it == forms.rend()) break;
         TForm* f = *it;
         f->DoDestroy();
         delete f;
@@ -93,13 +89,16 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {}
 
 void TApplication::Adopt(TForm* f) {
-    if (!mainForm_)
-        mainForm_ = f;
+    if (!mainForm_) mainForm_ = f;
 }
 
-std::uint64_t TApplication::Now() const { return host_.NowMs(); }
+std::uint64_t TApplication::Now() const {
+    return host_.NowMs();
+}
 
-void TApplication::Terminate() { terminated_ = true; }
+void TApplication::Terminate() {
+    terminated_ = true;
+}
 
 void TApplication::Minimize() {
     impl_->minimized = true;
@@ -118,10 +117,8 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         // The pointer is in one window at a time: the others lose their hover.
         if (ev.type == HostEventType::MouseMove)
             for (TForm* other : ai.forms)
-                if (other != f)
-                    FormPointerGone(*other);
-        if (f)
-            FormMouseEvent(*f, ev);
+                if (other != f) FormPointerGone(*other);
+        if (f) FormMouseEvent(*f, ev);
         break;
     case HostEventType::MouseLeave:
         if (f) FormPointerLeft(*f);
@@ -129,12 +126,10 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
     case HostEventType::KeyDown:
     case HostEventType::KeyUp:
         ai.keyRepeat.Seen(app.GetHost(), ev, app.Now());
-        if (f)
-            FormKeyEvent(*f, ev);
+        if (f) FormKeyEvent(*f, ev);
         break;
     case HostEventType::CloseRequest:
-        if (f)
-            f->Close();
+        if (f) f->Close();
         break;
     case HostEventType::FocusIn:
         if (f) {
@@ -154,8 +149,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
     case HostEventType::FocusOut:
         ai.keyRepeat.FocusLost();
         if (f) {
-            if (ai.activeForm == f)
-                SetActiveForm(ai, nullptr);
+            if (ai.activeForm == f) SetActiveForm(ai, nullptr);
             ai.focusOutPending = true;
             ai.focusCheckAt = app.Now() + kFocusGraceMs;
         }
@@ -167,13 +161,11 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         // Only a restore from minimised counts; a window manager may send others.
         if (ai.minimized) {
             ai.minimized = false;
-            if (app.OnRestore)
-                app.OnRestore(&app);
+            if (app.OnRestore) app.OnRestore(&app);
         }
         break;
     case HostEventType::Exposed:
-        if (f)
-            FormMarkChanged(*f, {0, 0, f->Width(), f->Height()});
+        if (f) FormMarkChanged(*f, {0, 0, f->Width(), f->Height()});
         break;
     case HostEventType::Quit:
         if (app.MainForm())
@@ -192,16 +184,12 @@ void FireDueTimers(TApplication& app, WindowingAccess::AppImpl& ai) {
     // is still alive and due before its tick.
     const std::vector<TTimer*> snapshot = ai.timers;
     for (TTimer* t : snapshot) {
-        if (std::find(ai.timers.begin(), ai.timers.end(), t) == ai.timers.end())
-            continue;
-        if (!t->Enabled() || t->Interval() == 0)
-            continue;
+        if (std::find(ai.timers.begin(), ai.timers.end(), t) == ai.timers.end()) continue;
+        if (!t->Enabled() || t->Interval() == 0) continue;
         std::uint64_t& due = WindowingAccess::Due(*t);
-        if (now < due)
-            continue;
+        if (now < due) continue;
         due = NextDue(due, t->Interval(), now);
-        if (t->OnTimer)
-            t->OnTimer(t);
+        if (t->OnTimer) t->OnTimer(t);
     }
 }
 
@@ -211,8 +199,7 @@ void FireDueTimers(TApplication& app, WindowingAccess::AppImpl& ai) {
 void FollowNativePositions(Host& host, WindowingAccess::AppImpl& ai) {
     for (TForm* f : ai.forms) {
         const WindowId w = WindowingAccess::Form(*f).window;
-        if (w == 0 || !f->Visible())
-            continue;
+        if (w == 0 || !f->Visible()) continue;
         const TPoint p = host.WindowPosition(w);
         if (p.X != f->Left() || p.Y != f->Top())
             WindowingAccess::SetRawBounds(*f, p.X, p.Y, f->Width(), f->Height());
@@ -271,8 +258,7 @@ void TApplication::HandleMessage() {
     };
     impl_->resting.clear();
     for (TTimer* t : impl_->timers) {
-        if (!t->Enabled() || t->Interval() == 0)
-            continue;
+        if (!t->Enabled() || t->Interval() == 0) continue;
         if (t->AtRest && t->AtRest())
             impl_->resting.push_back(t);
         else
@@ -291,8 +277,7 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
-    if (terminated_ || !mainForm_)
-        return;
+    if (terminated_ || !mainForm_) return;
     mainForm_->Show();
     ProcessMessages();
     while (!terminated_)
@@ -306,16 +291,14 @@ void ApplicationUpdateCursor(TApplication& app, const TControl* c) {
     auto& ai = WindowingAccess::App(app);
     const auto it = ai.cursors.find(n);
     const CursorId id = it == ai.cursors.end() ? 0 : it->second;
-    if (ai.cursorKnown && ai.shownCursor == id)
-        return;
+    if (ai.cursorKnown && ai.shownCursor == id) return;
     ai.cursorKnown = true;
     ai.shownCursor = id;
     app.GetHost().SetCursor(id);
 }
 
 void PlayWave(std::span<const std::uint8_t> wave) {
-    if (Application)
-        Application->GetHost().PlayWave(wave);
+    if (Application) Application->GetHost().PlayWave(wave);
 }
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #include "toolkit/bevel.h"
 
-#include "toolkit/draw3d.h"
+#include "toolkit/draw_3d.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #include "toolkit/graphics.h"
 
-#include "toolkit/bmpdecode.h"
-#include "toolkit/devicelayer.h"
+#include "toolkit/bmp_decode.h"
+#include "toolkit/device_layer.h"
 #include "toolkit/resources.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "toolkit/graphics.h"
 
-#include "toolkit/rasterops.h"
+#include "toolkit/raster_ops.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "toolkit/checkbox.h"
 
-#include "toolkit/buttonglyphs.h"
+#include "toolkit/button_glyphs.h"
 
 namespace tk {
 

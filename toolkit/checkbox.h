@@ -1,7 +1,7 @@
 // A check box without a caption: a click or the space bar flips it and raises OnClick.
 #pragma once
 
-#include "toolkit/checkcontrol.h"
+#include "toolkit/check_control.h"
 
 namespace tk {
 

@@ -5,8 +5,7 @@
 namespace tk {
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
-    if (owner_)
-        owner_->owned_.push_back(this);
+    if (owner_) owner_->owned_.push_back(this);
 }
 
 TComponent::~TComponent() {
@@ -16,8 +15,7 @@ TComponent::~TComponent() {
         TComponent* c = owned_.back();
         delete c;
     }
-    if (owner_)
-        owner_->Forget(this);
+    if (owner_) owner_->Forget(this);
 }
 
 void TComponent::Forget(TComponent* c) {

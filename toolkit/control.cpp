@@ -15,86 +15,68 @@ TBitmap& DetachedSurface() {
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
-    if (parent_)
-        parent_->RemoveControl(this);
+    if (parent_) parent_->RemoveControl(this);
 }
 
 void TControl::SetParent(TWinControl* p) {
-    if (p == parent_)
-        return;
-    if (parent_)
-        parent_->RemoveControl(this);
-    if (p)
-        p->InsertControl(this);
+    if (p == parent_) return;
+    if (parent_) parent_->RemoveControl(this);
+    if (p) p->InsertControl(this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
-    if (left == left_ && top == top_ && width == width_ && height == height_)
-        return;
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     const bool resized = width != width_ || height != height_;
     TForm* f = GetParentForm();
     const bool showing = f && Showing() && f != this;
-    if (showing)
-        FormQueuePaint(*f, VisibleWindowRect(*this), nullptr);
+    if (showing) FormQueuePaint(*f, VisibleWindowRect(*this), nullptr);
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (showing)
-        Invalidate();
+    if (showing) Invalidate();
     if (resized) {
-        if (auto* w = dynamic_cast<TWinControl*>(this))
-            w->Realign();
+        if (auto* w = dynamic_cast<TWinControl*>(this)) w->Realign();
         Resized();
     }
-    if (parent_ && align_ != TAlign::None)
-        parent_->Realign();
+    if (parent_ && align_ != TAlign::None) parent_->Realign();
 }
 
 void TControl::SetVisible(bool v) {
-    if (v == visible_)
-        return;
+    if (v == visible_) return;
     TForm* f = GetParentForm();
     if (!v && f && Showing()) {
         FormQueuePaint(*f, VisibleWindowRect(*this), nullptr);
         FormForgetControl(*f, *this, true);
     }
     visible_ = v;
-    if (v)
-        Invalidate();
-    if (parent_ && align_ != TAlign::None)
-        parent_->Realign();
+    if (v) Invalidate();
+    if (parent_ && align_ != TAlign::None) parent_->Realign();
 }
 
 void TControl::SetEnabled(bool v) {
-    if (v == enabled_)
-        return;
+    if (v == enabled_) return;
     enabled_ = v;
     if (!v)
-        if (TForm* f = GetParentForm())
-            FormForgetControl(*f, *this, true);
+        if (TForm* f = GetParentForm()) FormForgetControl(*f, *this, true);
     Invalidate(); // the disabled look, of this control and of what it holds
 }
 
 void TControl::SetAlign(TAlign a) {
-    if (a == align_)
-        return;
+    if (a == align_) return;
     align_ = a;
-    if (parent_)
-        parent_->Realign();
+    if (parent_) parent_->Realign();
 }
 
 void TControl::SetCursor(int n) {
     cursor_ = n;
-    if (TForm* f = GetParentForm())
-        FormRefreshCursor(*f, this);
+    if (TForm* f = GetParentForm()) FormRefreshCursor(*f, this);
 }
 
 TColor TControl::Color() const {
-    if (parentColor_ && parent_)
-        return parent_->Color();
+    if (parentColor_ && parent_) return parent_->Color();
     return color_;
 }
 
@@ -105,8 +87,7 @@ void TControl::SetColor(TColor c) {
 }
 
 void TControl::SetParentColor(bool v) {
-    if (v == parentColor_)
-        return;
+    if (v == parentColor_) return;
     parentColor_ = v;
     Invalidate();
 }
@@ -114,8 +95,7 @@ void TControl::SetParentColor(bool v) {
 bool TControl::Showing() const {
     const TControl* c = this;
     while (c) {
-        if (!c->visible_)
-            return false;
+        if (!c->visible_) return false;
         if (WindowingAccess::AsForm(c)) return true;
         c = c->parent_;
     }
@@ -155,8 +135,7 @@ TCanvas& TControl::Canvas() {
     if (!canvas_ || canvas_->Target() != &fi.buffer)
         canvas_ = std::make_unique<TCanvas>(&fi.buffer, TPoint{wr.Left, wr.Top}, TRect{});
     // During its own paint the pass has set the view (clipped to what is being repainted).
-    if (fi.painting && fi.paintingControl == this)
-        return *canvas_;
+    if (fi.painting && fi.paintingControl == this) return *canvas_;
     // Drawn "at once": the whole visible part counts as changed, since the canvas cannot
     // tell what will be drawn on it.
     const TRect clip = Showing() ? VisibleWindowRect(*this) : TRect{};
@@ -169,38 +148,30 @@ TCanvas& TControl::Canvas() {
 // over a fresh picture of its parents and the siblings under it.
 void TControl::Invalidate() {
     TForm* f = GetParentForm();
-    if (!f || !Showing())
-        return;
+    if (!f || !Showing()) return;
     FormQueuePaint(*f, VisibleWindowRect(*this), (ControlStyle & csOpaque) ? this : nullptr);
 }
 
 void TControl::Repaint() {
     TForm* f = GetParentForm();
-    if (!f || !Showing())
-        return;
+    if (!f || !Showing()) return;
     FormPaintNow(*f, VisibleWindowRect(*this), (ControlStyle & csOpaque) ? this : nullptr);
 }
 
 void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
-    if (b == TMouseButton::Left)
-        clickPending_ = true;
-    if (OnMouseDown)
-        OnMouseDown(this, b, s, x, y);
+    if (b == TMouseButton::Left) clickPending_ = true;
+    if (OnMouseDown) OnMouseDown(this, b, s, x, y);
 }
 
 void TControl::MouseMove(TShiftState s, int x, int y) {
-    if (OnMouseMove)
-        OnMouseMove(this, s, x, y);
+    if (OnMouseMove) OnMouseMove(this, s, x, y);
 }
 
 void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
     const bool click = b == TMouseButton::Left && clickPending_ && ClientRect().Contains(x, y);
-    if (b == TMouseButton::Left)
-        clickPending_ = false;
-    if (OnMouseUp)
-        OnMouseUp(this, b, s, x, y);
-    if (click)
-        Click();
+    if (b == TMouseButton::Left) clickPending_ = false;
+    if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+    if (click) Click();
 }
 
 void TControl::MouseEnter() {}
@@ -210,8 +181,7 @@ void TControl::MouseLeave() {}
 void TControl::MouseWheel(int, TShiftState, int, int) {}
 
 void TControl::Click() {
-    if (OnClick)
-        OnClick(this);
+    if (OnClick) OnClick(this);
 }
 
 } // namespace tk

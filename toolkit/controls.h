@@ -46,7 +46,13 @@ class TComponent : public TObject {
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };
 
 enum TShiftFlag : std::uint16_t {
-    ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
 };
 using TShiftState = std::uint16_t; // bit set of TShiftFlag
 
@@ -138,7 +144,7 @@ class TControl : public TComponent {
     virtual void MouseEnter();
     virtual void MouseLeave();
     virtual void MouseWheel(int delta, TShiftState s, int x, int y); // delta > 0: away from user
-    virtual void Click(); // raises OnClick
+    virtual void Click();                                            // raises OnClick
 
     // Draws the control into its Canvas. Called from the paint pass with the canvas set up.
     virtual void Paint() {}

@@ -8,34 +8,34 @@ set(TESSIVO_DRAW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/colors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/bitmap.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/devicelayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/device_layer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/canvasshapes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/canvascopy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/canvastext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas_shapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas_copy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bytereader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dibdecode.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bmpdecode.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/cursorfile.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wavefile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/byte_reader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dib_decode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bmp_decode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cursor_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wave_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resources.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pngwrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/png_write.cpp
 )
 # The fuzz build compiles the same sources again with coverage instrumentation.
 set_property(GLOBAL PROPERTY TESSIVO_DRAW_SOURCES ${TESSIVO_DRAW_SOURCES})
-set_property(GLOBAL PROPERTY TESSIVO_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embedresources.cmake)
+set_property(GLOBAL PROPERTY TESSIVO_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/embed_resources.cmake)
 
-# The last-resort font (fallbackfont.h): the two faces under fonts/ as byte arrays.
+# The last-resort font (fallback_font.h): the two faces under fonts/ as byte arrays.
 set(TESSIVO_FONT_DIR ${CMAKE_CURRENT_LIST_DIR}/fonts)
 set(TESSIVO_FONT_CPP ${CMAKE_CURRENT_BINARY_DIR}/fallbackfont_data.cpp)
 add_custom_command(
   OUTPUT ${TESSIVO_FONT_CPP}
   COMMAND ${CMAKE_COMMAND} -DREGULAR=${TESSIVO_FONT_DIR}/LiberationSans-Regular.ttf
           -DBOLD=${TESSIVO_FONT_DIR}/LiberationSans-Bold.ttf -DOUTPUT=${TESSIVO_FONT_CPP}
-          -P ${CMAKE_CURRENT_LIST_DIR}/embedfonts.cmake
+          -P ${CMAKE_CURRENT_LIST_DIR}/embed_fonts.cmake
   DEPENDS ${TESSIVO_FONT_DIR}/LiberationSans-Regular.ttf ${TESSIVO_FONT_DIR}/LiberationSans-Bold.ttf
-          ${CMAKE_CURRENT_LIST_DIR}/embedfonts.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/embed_fonts.cmake
   COMMENT "Embedding the last-resort font"
   VERBATIM)
 add_library(tessivo_fallbackfont STATIC ${TESSIVO_FONT_CPP})
@@ -53,7 +53,7 @@ endfunction()
 # g++ -O2 vectorises only loops whose trip count it knows; the AND/OR row loops of the
 # rectangle copy need the cheap model to be vectorised (clang does it at -O2 anyway).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/canvascopy.cpp
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/canvas_copy.cpp
     PROPERTIES COMPILE_OPTIONS "-fvect-cost-model=cheap")
 endif()
 

@@ -1,4 +1,4 @@
-#include "toolframe.h"
+#include "tool_frame.h"
 #include "windowing_access.h"
 
 #include <algorithm>
@@ -31,30 +31,24 @@ TForm::~TForm() {
     if (Application) {
         auto& app = WindowingAccess::App(*Application);
         std::erase(app.forms, this);
-        if (app.activeForm == this)
-            app.activeForm = nullptr;
-        if (Application->mainForm_ == this)
-            Application->mainForm_ = nullptr;
-        if (impl_->window)
-            Application->GetHost().DestroyWindow(impl_->window);
+        if (app.activeForm == this) app.activeForm = nullptr;
+        if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
+        if (impl_->window) Application->GetHost().DestroyWindow(impl_->window);
     }
     // From here on the object is a form no more (the children go in the base destructors).
     WindowingAccess::MarkForm(*this, false);
 }
 
 void TForm::SetCaption(const std::string& s) {
-    if (s == caption_)
-        return;
+    if (s == caption_) return;
     caption_ = s;
-    if (impl_->window)
-        CurrentApplication().GetHost().SetWindowTitle(impl_->window, s);
+    if (impl_->window) CurrentApplication().GetHost().SetWindowTitle(impl_->window, s);
     if (borderStyle_ == TBorderStyle::ToolWindow)
         FormQueuePaint(*this, toolframe::CaptionRect(Width()), nullptr);
 }
 
 void TForm::SetBorderStyle(TBorderStyle b) {
-    if (b == borderStyle_)
-        return;
+    if (b == borderStyle_) return;
     // The client area keeps its size; the frame grows or shrinks around it.
     const int cw = ClientWidth(), ch = ClientHeight();
     borderStyle_ = b;
@@ -64,8 +58,7 @@ void TForm::SetBorderStyle(TBorderStyle b) {
 }
 
 void TForm::SetFormStyle(TFormStyle s) {
-    if (s == formStyle_)
-        return;
+    if (s == formStyle_) return;
     formStyle_ = s;
     if (impl_->window)
         CurrentApplication().GetHost().SetStayOnTop(impl_->window, s == TFormStyle::StayOnTop);
@@ -88,7 +81,8 @@ TPoint TForm::ClientOrigin() const {
 
 void TForm::SetClientSize(int w, int h) {
     const Insets in = FrameInsets(borderStyle_);
-    SetBounds(Left(), Top(), std::max(0, w) + in.left + in.right, std::max(0, h) + in.top + in.bottom);
+    SetBounds(Left(), Top(), std::max(0, w) + in.left + in.right,
+              std::max(0, h) + in.top + in.bottom);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
@@ -96,16 +90,13 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     height = std::max(0, height);
     const bool moved = left != Left() || top != Top();
     const bool resized = width != Width() || height != Height();
-    if (!moved && !resized)
-        return;
+    if (!moved && !resized) return;
     WindowingAccess::SetRawBounds(*this, left, top, width, height);
     Host& host = CurrentApplication().GetHost();
-    if (moved && impl_->window)
-        host.MoveWindow(impl_->window, left, top);
+    if (moved && impl_->window) host.MoveWindow(impl_->window, left, top);
     if (resized) {
         impl_->buffer.SetSize(width, height);
-        if (impl_->window)
-            host.ResizeWindow(impl_->window, width, height);
+        if (impl_->window) host.ResizeWindow(impl_->window, width, height);
         FormQueuePaint(*this, {0, 0, width, height}, nullptr);
         Realign();
         Resized();
@@ -160,17 +151,14 @@ void TForm::SetVisible(bool v) {
         }
         return;
     }
-    if (!Visible())
-        return;
+    if (!Visible()) return;
     FormPointerGone(*this);
     WindowingAccess::SetVisibleFlag(*this, false);
-    if (impl_->window)
-        host.ShowWindow(impl_->window, false);
+    if (impl_->window) host.ShowWindow(impl_->window, false);
     auto& ai = WindowingAccess::App(app);
     const bool wasActive = ai.activeForm == this;
     if (wasActive) ai.activeForm = nullptr;
-    if (OnHide)
-        OnHide(this);
+    if (OnHide) OnHide(this);
     // The main window takes the focus of a form of it that closes; a window manager left to
     // itself may hand it to another program.
     TForm* main = app.MainForm();
@@ -179,40 +167,40 @@ void TForm::SetVisible(bool v) {
 }
 
 void TForm::SetEnabled(bool v) {
-    if (v == Enabled())
-        return;
-    if (!v)
-        FormPointerGone(*this);
+    if (v == Enabled()) return;
+    if (!v) FormPointerGone(*this);
     WindowingAccess::SetEnabledFlag(*this, v);
 }
 
 void TForm::Close() {
     TApplication& app = CurrentApplication();
     Hide();
-    if (app.MainForm() == this)
-        app.Terminate();
+    if (app.MainForm() == this) app.Terminate();
 }
 
 bool TForm::Active() const {
-    if (!Application)
-        return false;
+    if (!Application) return false;
     return WindowingAccess::App(*Application).activeForm == this;
 }
 
-TBitmap& TForm::Buffer() { return impl_->buffer; }
+TBitmap& TForm::Buffer() {
+    return impl_->buffer;
+}
 
-std::uint32_t TForm::WindowHandle() const { return impl_->window; }
+std::uint32_t TForm::WindowHandle() const {
+    return impl_->window;
+}
 
-TCanvas& TForm::FormCanvas() { return Canvas(); }
+TCanvas& TForm::FormCanvas() {
+    return Canvas();
+}
 
 void TForm::DoCreate() {
-    if (OnCreate)
-        OnCreate(this);
+    if (OnCreate) OnCreate(this);
 }
 
 void TForm::DoDestroy() {
-    if (OnDestroy)
-        OnDestroy(this);
+    if (OnDestroy) OnDestroy(this);
 }
 
 } // namespace tk

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls.h"
-#include "cursorimage.h" // TCursorImage, LoadCursorResource
+#include "cursor_image.h" // TCursorImage, LoadCursorResource
 
 #include <cstdint>
 #include <functional>
@@ -111,11 +111,10 @@ class TTimer : public TComponent {
     std::uint64_t due_ = 0;
 };
 
-
 class TScreen {
   public:
     explicit TScreen(TApplication& app);
-    int Width() const;  // logical pixels
+    int Width() const; // logical pixels
     int Height() const;
     // Registers cursor n (n >= 1); controls use it through their Cursor number.
     void SetCursor(int n, const TCursorImage& image);

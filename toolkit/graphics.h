@@ -15,9 +15,15 @@ using TColor = std::uint32_t;
 constexpr TColor RGB(int r, int g, int b) {
     return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
 }
-constexpr int GetRValue(TColor c) { return int(c & 0xFF); }
-constexpr int GetGValue(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(TColor c) { return int((c >> 16) & 0xFF); }
+constexpr int GetRValue(TColor c) {
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(TColor c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(TColor c) {
+    return int((c >> 16) & 0xFF);
+}
 
 constexpr TColor clBlack = RGB(0, 0, 0);
 constexpr TColor clWhite = RGB(255, 255, 255);
@@ -38,22 +44,24 @@ constexpr TColor clAqua = RGB(0, 255, 255);
 constexpr TColor clNone = 0x1FFFFFFF; // "no colour": a font with this colour draws nothing
 
 enum class TSysColor : std::uint8_t {
-    BtnFace,         // 192 192 192
-    BtnShadow,       // 128 128 128
-    BtnHighlight,    // 255 255 255
-    Btn3DLight,      // 223 223 223
-    Btn3DDkShadow,   //   0   0   0
-    Highlight,       //   0   0 128
-    HighlightText,   // 255 255 255
-    Window,          // 255 255 255
-    WindowText,      //   0   0   0
-    ActiveCaption,   //   0   0 128
-    CaptionText,     // 255 255 255
-    InactiveCaption, // 128 128 128
+    BtnFace,             // 192 192 192
+    BtnShadow,           // 128 128 128
+    BtnHighlight,        // 255 255 255
+    Btn3DLight,          // 223 223 223
+    Btn3DDkShadow,       //   0   0   0
+    Highlight,           //   0   0 128
+    HighlightText,       // 255 255 255
+    Window,              // 255 255 255
+    WindowText,          //   0   0   0
+    ActiveCaption,       //   0   0 128
+    CaptionText,         // 255 255 255
+    InactiveCaption,     // 128 128 128
     InactiveCaptionText, // 192 192 192
     Count
 };
-constexpr TColor SysColor(TSysColor s) { return 0xFF000000u | TColor(s); }
+constexpr TColor SysColor(TSysColor s) {
+    return 0xFF000000u | TColor(s);
+}
 constexpr TColor clBtnFace = SysColor(TSysColor::BtnFace);
 constexpr TColor clBtnShadow = SysColor(TSysColor::BtnShadow);
 constexpr TColor clBtnHighlight = SysColor(TSysColor::BtnHighlight);
@@ -169,9 +177,9 @@ class TCanvas {
 
     // A Clear brush or a clNone colour draws nothing of that part. A pen wider than 1 grows
     // outlines inwards, so a shape never leaves its box.
-    void FillRect(const TRect& r);                        // brush colour
-    void FrameRect(const TRect& r);                       // one-pixel brush-coloured frame
-    void Rectangle(int x1, int y1, int x2, int y2);       // pen outline, brush inside
+    void FillRect(const TRect& r);                  // brush colour
+    void FrameRect(const TRect& r);                 // one-pixel brush-coloured frame
+    void Rectangle(int x1, int y1, int x2, int y2); // pen outline, brush inside
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     // Outline on x1..x2-1 and y1..y2-1, brush inside; each corner is a quarter of an
     // ellipse ew wide and eh high (so it reaches ew/2 along the edge), clamped to the box.
@@ -261,7 +269,7 @@ class TBitmap {
     void SetPixels(int width, int height, std::vector<TPixel> pixels);
 
     // A window's buffer keeps a copy of itself at the display's whole scale k, with text drawn
-    // from the font at k times its size (devicelayer.h). Scale 1, the default, keeps none.
+    // from the font at k times its size (device_layer.h). Scale 1, the default, keeps none.
     void SetDeviceScale(int k);
     int DeviceScale() const;
     // The layer, brought up to date; null at scale 1.

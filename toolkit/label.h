@@ -2,7 +2,7 @@
 // raise OnClick.
 #pragma once
 
-#include "toolkit/customlabel.h"
+#include "toolkit/custom_label.h"
 
 namespace tk {
 

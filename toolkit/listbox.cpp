@@ -1,6 +1,6 @@
 #include "toolkit/listbox.h"
 
-#include "toolkit/draw3d.h"
+#include "toolkit/draw_3d.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // An item can carry a small tick at the right end of its row, drawn in the row's text colour.
 #pragma once
 
-#include "toolkit/controlfont.h"
+#include "toolkit/control_font.h"
 #include "toolkit/forms.h"
-#include "toolkit/vscrollbar.h"
+#include "toolkit/vscroll_bar.h"
 
 #include <string>
 #include <vector>

@@ -4,16 +4,18 @@ namespace tk {
 
 TScreen::TScreen(TApplication& app) : app_(app) {}
 
-int TScreen::Width() const { return app_.GetHost().ScreenSize().X; }
+int TScreen::Width() const {
+    return app_.GetHost().ScreenSize().X;
+}
 
-int TScreen::Height() const { return app_.GetHost().ScreenSize().Y; }
+int TScreen::Height() const {
+    return app_.GetHost().ScreenSize().Y;
+}
 
 void TScreen::SetCursor(int n, const TCursorImage& image) {
-    if (n < 1 || image.Width <= 0 || image.Height <= 0)
-        return;
+    if (n < 1 || image.Width <= 0 || image.Height <= 0) return;
     const std::size_t count = std::size_t(image.Width) * std::size_t(image.Height);
-    if (image.Pixels.size() < count)
-        return;
+    if (image.Pixels.size() < count) return;
     TBitmap picture(image.Width, image.Height);
     std::copy(image.Pixels.begin(), image.Pixels.begin() + std::ptrdiff_t(count), picture.Pixels());
     std::vector<std::uint8_t> transparent = image.Transparent;
@@ -32,6 +34,8 @@ bool TScreen::ChangeDisplayMode(int width, int height, int bpp) {
     return app_.GetHost().EnterFullScreen(width, height, bpp);
 }
 
-void TScreen::RestoreDisplayMode() { app_.GetHost().LeaveFullScreen(); }
+void TScreen::RestoreDisplayMode() {
+    app_.GetHost().LeaveFullScreen();
+}
 
 } // namespace tk

@@ -1,6 +1,6 @@
 #include "toolkit/text.h"
 
-#include "toolkit/fallbackfont.h"
+#include "toolkit/fallback_font.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -110,7 +110,8 @@ class FontCache {
     static constexpr const char* kBuiltinBold = "<built-in bold>";
 
     static int Synthetic(const ResolvedFace& rf) {
-        return (rf.syntheticBold ? TTF_STYLE_BOLD : 0) | (rf.syntheticItalic ? TTF_STYLE_ITALIC : 0);
+        return (rf.syntheticBold ? TTF_STYLE_BOLD : 0) |
+               (rf.syntheticItalic ? TTF_STYLE_ITALIC : 0);
     }
 
     TTF_Font* Open(const std::string& file, int height, int style) {
@@ -121,8 +122,10 @@ class FontCache {
         if (file == kBuiltinRegular || file == kBuiltinBold) {
             if (!warned_) {
                 warned_ = true;
-                std::fprintf(stderr, "%s: no system font found; text is drawn in the built-in Liberation Sans\n",
-                             program_invocation_short_name);
+                std::fprintf(
+                    stderr,
+                    "%s: no system font found; text is drawn in the built-in Liberation Sans\n",
+                    program_invocation_short_name);
             }
             const auto bytes = FallbackFontFace(file == kBuiltinBold);
             if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size())))
@@ -194,7 +197,11 @@ std::vector<std::uint32_t> CodePoints(const std::string& text) {
     std::vector<std::uint32_t> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto b = std::uint8_t(text[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        const int n = b < 0x80         ? 1
+                      : (b >> 5) == 6  ? 2
+                      : (b >> 4) == 14 ? 3
+                      : (b >> 3) == 30 ? 4
+                                       : 1;
         std::uint32_t cp = n == 1 ? b : b & (0x7Fu >> n);
         int used = 1;
         for (; used < n && i + std::size_t(used) < text.size(); ++used) {
@@ -250,7 +257,8 @@ TTextImage RenderText(const TFont& font, const std::string& text, int scale) {
         if (previous) pen += TTF_GetFontKerningSizeGlyphs32(fine, previous, cp);
         previous = cp;
         int advance = 0;
-        if (TTF_GlyphMetrics32(fine, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) continue;
+        if (TTF_GlyphMetrics32(fine, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+            continue;
         glyphs.push_back({cp, pen});
         pen += advance;
     }

@@ -8,7 +8,7 @@
 //
 // Text never vanishes: a family that is not installed falls back to fontconfig's default
 // sans, and when fontconfig resolves no font at all (none installed, a broken configuration)
-// the built-in Liberation Sans is used (fallbackfont.h), with one line on stderr saying so.
+// the built-in Liberation Sans is used (fallback_font.h), with one line on stderr saying so.
 #pragma once
 
 #include "toolkit/graphics.h"

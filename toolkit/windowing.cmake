@@ -4,14 +4,14 @@
 add_library(tessivo_toolkit STATIC
   ${CMAKE_CURRENT_LIST_DIR}/component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wincontrol.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/win_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/toolframe.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dirtyregion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/paintpass.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mouserouting.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/keyrouting.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/keyrepeat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_frame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dirty_region.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paint_pass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mouse_routing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_routing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_repeat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen.cpp

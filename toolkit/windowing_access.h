@@ -2,10 +2,10 @@
 // forms, input routing, paint pass, loop). Not for use outside the toolkit.
 #pragma once
 
-#include "dirtyregion.h"
+#include "dirty_region.h"
 #include "forms.h"
 #include "host/host.h"
-#include "keyrepeat.h"
+#include "key_repeat.h"
 
 #include <map>
 #include <memory>
@@ -45,9 +45,9 @@ struct TForm::Impl {
 };
 
 struct TApplication::Impl {
-    std::vector<TForm*> forms;   // every live form, in creation order
-    std::vector<TTimer*> timers; // every live timer
-    KeyRepeater keyRepeat;       // repeats the held keys the host does not repeat
+    std::vector<TForm*> forms;    // every live form, in creation order
+    std::vector<TTimer*> timers;  // every live timer
+    KeyRepeater keyRepeat;        // repeats the held keys the host does not repeat
     std::vector<TTimer*> resting; // left out of the current wait: nothing for them to do
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus

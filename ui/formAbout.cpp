@@ -2,9 +2,9 @@
 
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "toolkit/cursorimage.h"
+#include "toolkit/cursor_image.h"
 #include "toolkit/stdctrls.h"
-#include "ui/dialogParts.h"
+#include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 
 #include <algorithm>

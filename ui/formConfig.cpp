@@ -4,7 +4,7 @@
 #include "controls/ZeButton.h"
 #include "media/unitMultimedia.h"
 #include "toolkit/stdctrls.h"
-#include "ui/dialogParts.h"
+#include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 #include "ui/remembered.h"
 
@@ -123,7 +123,8 @@ void TfrmConfig::btnCancelClick(tk::TObject*) {
 
 // Space still works the focused box or button; Enter and Escape answer for the dialog.
 void TfrmConfig::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
-    dialog::AnswerOkCancel(key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
+    dialog::AnswerOkCancel(
+        key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
 }
 
 void TfrmConfig::FormHide(tk::TObject*) {

@@ -6,7 +6,7 @@
 #include "controls/ZeImage.h"
 #include "model/unitGame.h"
 #include "toolkit/stdctrls.h"
-#include "ui/resourcePicture.h"
+#include "ui/resource_picture.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "ui/formConfig.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
-#include "ui/resourcePicture.h"
+#include "ui/resource_picture.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include "controls/ZeGauge.h"
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
-#include "ui/formHelp.h"
 #include "ui/formGameHint.h"
+#include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
 

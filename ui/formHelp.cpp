@@ -2,8 +2,8 @@
 
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "toolkit/paintbox.h"
-#include "ui/dialogParts.h"
+#include "toolkit/paint_box.h"
+#include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "model/unitGame.h"
 #include "model/unitLevels.h"
 #include "toolkit/stdctrls.h"
-#include "ui/dialogParts.h"
+#include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 #include "ui/remembered.h"
 
@@ -187,7 +187,8 @@ void TfrmNew::btnCancelClick(tk::TObject*) {
 
 // The list keeps the arrows and the paging keys; Enter and Escape reach the dialog.
 void TfrmNew::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
-    dialog::AnswerOkCancel(key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
+    dialog::AnswerOkCancel(
+        key, [&] { btnOKClick(sender); }, [&] { btnCancelClick(sender); });
 }
 
 void TfrmNew::StartLevel() {

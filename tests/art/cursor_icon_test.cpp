@@ -54,7 +54,8 @@ TEST(CursorIcon, MainIconHasBothSizesShapedAsPieceOne) {
                 const std::size_t i = std::size_t(y * size + x);
                 EXPECT_EQ(e.transparent[i], x < size / 2 && y < size / 2) << x << "," << y;
                 const tk::TColor c = e.pixels[i];
-                green += tk::GetGValue(c) > tk::GetRValue(c) + 60 && tk::GetGValue(c) > tk::GetBValue(c) + 60;
+                green += tk::GetGValue(c) > tk::GetRValue(c) + 60 &&
+                         tk::GetGValue(c) > tk::GetBValue(c) + 60;
             }
         EXPECT_GT(green, size * 2) << "a green outline";
     }

@@ -2,7 +2,7 @@
 // reader.
 #include "desktop_icons.h"
 #include "resource_files.h"
-#include "support/pngread.h"
+#include "support/png_read.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,9 @@ const std::uint8_t* At(const artgen::RgbaImage& img, int x, int y) {
 TEST(DesktopIcons, ArtgenReproducesTheCommittedIcons) {
     const fs::path out = fs::temp_directory_path() / ("artgen-icons-" + std::to_string(::getpid()));
     fs::remove_all(out);
-    const std::string cmd = std::string("LSAN_OPTIONS=suppressions=" TESSIVO_SOURCE_DIR "/tests/art/lsan.supp \"") +
-                            TESSIVO_ARTGEN + "\" --icons \"" + out.string() + "\"";
+    const std::string cmd =
+        std::string("LSAN_OPTIONS=suppressions=" TESSIVO_SOURCE_DIR "/tests/art/lsan.supp \"") +
+        TESSIVO_ARTGEN + "\" --icons \"" + out.string() + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     const fs::path committed = fs::path(TESSIVO_SOURCE_DIR) / "packaging" / "icons";
     std::size_t drawn = 0;
@@ -49,8 +50,10 @@ TEST(DesktopIcons, ArtgenReproducesTheCommittedIcons) {
             ++drawn;
             const fs::path rel = fs::relative(e.path(), out);
             // Pixels, not bytes: another zlib may compress the same picture differently.
-            const pngtest::PngPicture fresh = pngtest::DecodePng(arttest::ReadFile(e.path().string()));
-            const pngtest::PngPicture kept = pngtest::DecodePng(arttest::ReadFile((committed / rel).string()));
+            const pngtest::PngPicture fresh =
+                pngtest::DecodePng(arttest::ReadFile(e.path().string()));
+            const pngtest::PngPicture kept =
+                pngtest::DecodePng(arttest::ReadFile((committed / rel).string()));
             ASSERT_TRUE(fresh.Ok()) << rel << ": " << fresh.error;
             EXPECT_TRUE(kept.Ok() && kept.width == fresh.width && kept.height == fresh.height &&
                         kept.channels == fresh.channels && kept.bytes == fresh.bytes)
@@ -71,7 +74,8 @@ TEST(DesktopIcons, ArtgenReproducesTheCommittedIcons) {
 TEST(DesktopIcons, EverySizeIsThePieceOnAGreenPlate) {
     for (const int size : artgen::kDesktopIconSizes) {
         SCOPED_TRACE(size);
-        const artgen::RgbaImage img = LoadPng(arttest::ReadFile(IconPath(fs::path(TESSIVO_SOURCE_DIR) / "packaging" / "icons", size)));
+        const artgen::RgbaImage img = LoadPng(arttest::ReadFile(
+            IconPath(fs::path(TESSIVO_SOURCE_DIR) / "packaging" / "icons", size)));
         ASSERT_EQ(img.width, size);
         ASSERT_EQ(img.height, size);
         const int q = size / 2, corner = size / 8; // rounded corners may let the desktop through
@@ -83,8 +87,9 @@ TEST(DesktopIcons, EverySizeIsThePieceOnAGreenPlate) {
                     EXPECT_EQ(p[3], 0) << x << "," << y;
                     continue;
                 }
-                const bool nearCorner = (std::min(x, size - 1 - x) < corner || (x >= q && x - q < corner)) &&
-                                        (std::min(y, size - 1 - y) < corner || (y >= q && y - q < corner));
+                const bool nearCorner =
+                    (std::min(x, size - 1 - x) < corner || (x >= q && x - q < corner)) &&
+                    (std::min(y, size - 1 - y) < corner || (y >= q && y - q < corner));
                 if (!nearCorner) {
                     EXPECT_EQ(p[3], 255) << x << "," << y;
                 }
@@ -134,7 +139,8 @@ TEST(DesktopIcons, SmallSizesMatchTheWindowIcon) {
 }
 
 TEST(DesktopIcons, OnlyTheFittedSizesAreDrawn) {
-    for (const int size : {0, 20, 96, 512}) EXPECT_THROW(artgen::MakeDesktopIcon(size), std::invalid_argument) << size;
+    for (const int size : {0, 20, 96, 512})
+        EXPECT_THROW(artgen::MakeDesktopIcon(size), std::invalid_argument) << size;
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 
 // The leak checker of the sanitizer build asks for this: fontconfig keeps part of its parsed
 // configuration for the life of the process, which is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 namespace {
 
@@ -37,11 +39,13 @@ TEST(Determinism, ArtgenReproducesTheCommittedResources) {
     if (font.find("LiberationSans") == std::string::npos)
         GTEST_SKIP() << "Liberation Sans is not installed (Arial resolves to '" << font
                      << "'); the lettering would differ";
-    const fs::path out = fs::temp_directory_path() / ("artgen-determinism-" + std::to_string(::getpid()));
+    const fs::path out =
+        fs::temp_directory_path() / ("artgen-determinism-" + std::to_string(::getpid()));
     fs::remove_all(out);
     // Under the sanitizers, fontconfig's own lifetime allocations are not artgen's leaks.
-    const std::string cmd = std::string("LSAN_OPTIONS=suppressions=" TESSIVO_SOURCE_DIR "/tests/art/lsan.supp \"") +
-                            TESSIVO_ARTGEN + "\" --out \"" + out.string() + "\"";
+    const std::string cmd =
+        std::string("LSAN_OPTIONS=suppressions=" TESSIVO_SOURCE_DIR "/tests/art/lsan.supp \"") +
+        TESSIVO_ARTGEN + "\" --out \"" + out.string() + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     const auto fresh = FilesUnder(out);
@@ -54,10 +58,12 @@ TEST(Determinism, ArtgenReproducesTheCommittedResources) {
             ADD_FAILURE() << name << " is drawn but not committed";
             continue;
         }
-        EXPECT_TRUE(it->second == bytes) << name << " differs from the committed file; rerun artgen";
+        EXPECT_TRUE(it->second == bytes)
+            << name << " differs from the committed file; rerun artgen";
     }
     for (const auto& entry : committed)
-        EXPECT_TRUE(fresh.count(entry.first)) << entry.first << " is committed but artgen no longer draws it";
+        EXPECT_TRUE(fresh.count(entry.first))
+            << entry.first << " is committed but artgen no longer draws it";
 }
 
 } // namespace

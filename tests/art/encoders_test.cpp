@@ -1,8 +1,8 @@
 // The file encoders against the toolkit's own decoder, and the sound container.
-#include "bmpwrite.h"
-#include "wavwrite.h"
+#include "bmp_write.h"
+#include "wav_write.h"
 
-#include "toolkit/bmpdecode.h"
+#include "toolkit/bmp_decode.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,11 @@ void Paint(tk::TBitmap& b, int colours) {
 }
 
 TEST(Encoders, BmpRoundTripsThroughTheToolkitDecoder) {
-    struct Case { int bits, colours, w, h; };
-    for (const Case c : {Case{1, 2, 13, 5}, Case{4, 16, 7, 9}, Case{8, 200, 11, 6}, Case{24, 1000, 5, 3}}) {
+    struct Case {
+        int bits, colours, w, h;
+    };
+    for (const Case c :
+         {Case{1, 2, 13, 5}, Case{4, 16, 7, 9}, Case{8, 200, 11, 6}, Case{24, 1000, 5, 3}}) {
         SCOPED_TRACE(c.bits);
         tk::TBitmap b(c.w, c.h);
         Paint(b, c.colours);
@@ -43,8 +46,8 @@ TEST(Encoders, BmpKeepsAFixedPaletteOrder) {
     b.ScanLine(0)[0] = tk::ColorToPixel(tk::clWhite);
     b.ScanLine(0)[1] = tk::ColorToPixel(tk::clBlack);
     const auto file = artgen::EncodeBmp(b, 1, {tk::clBlack, tk::clWhite});
-    EXPECT_EQ(file[54], 0); // entry 0 black
-    EXPECT_EQ(file[58], 255); // entry 1 white
+    EXPECT_EQ(file[54], 0);    // entry 0 black
+    EXPECT_EQ(file[58], 255);  // entry 1 white
     EXPECT_EQ(file[62], 0x80); // first pixel white (index 1), second black
 }
 
@@ -52,7 +55,8 @@ TEST(Encoders, BmpRefusesWhatDoesNotFit) {
     tk::TBitmap b(8, 8);
     Paint(b, 64); // more than 16 colours
     EXPECT_THROW(artgen::EncodeBmp(b, 4), std::runtime_error);
-    EXPECT_THROW(artgen::EncodeBmp(b, 8, {tk::clBlack}), std::runtime_error) << "pixel outside the palette";
+    EXPECT_THROW(artgen::EncodeBmp(b, 8, {tk::clBlack}), std::runtime_error)
+        << "pixel outside the palette";
     EXPECT_THROW(artgen::EncodeBmp(b, 16), std::runtime_error);
 }
 

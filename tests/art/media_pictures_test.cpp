@@ -45,7 +45,8 @@ TEST(MediaPictures, MaskPaletteIsBlackThenWhite) {
 int WhiteIn(const BmpFile& m, int col, int row) {
     int n = 0;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x) n += m.At(20 * col + x, 20 * row + y) == tk::clWhite;
+        for (int x = 0; x < 20; ++x)
+            n += m.At(20 * col + x, 20 * row + y) == tk::clWhite;
     return n;
 }
 
@@ -56,7 +57,8 @@ TEST(MediaPictures, MaskCountsPerFrameAndRowsAlike) {
     for (int col = 0; col < 5; ++col) {
         EXPECT_EQ(WhiteIn(m, col, 0), 400) << "row 0 must be white, frame " << col;
         for (int row = 1; row < 8; ++row)
-            EXPECT_EQ(WhiteIn(m, col, row), kWhite[std::size_t(col)]) << "frame " << col << " row " << row;
+            EXPECT_EQ(WhiteIn(m, col, row), kWhite[std::size_t(col)])
+                << "frame " << col << " row " << row;
         for (int row = 2; row < 8; ++row)
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 20; ++x)
@@ -64,8 +66,18 @@ TEST(MediaPictures, MaskCountsPerFrameAndRowsAlike) {
                         << "row " << row << " differs from row 1 at frame " << col;
     }
     // Frame 0 loses exactly three pixels at each corner.
-    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {19, 0}, {18, 0}, {19, 1}, {0, 19},
-                        {1, 19}, {0, 18}, {19, 19}, {18, 19}, {19, 18}})
+    for (auto [x, y] : {std::pair{0, 0},
+                        {1, 0},
+                        {0, 1},
+                        {19, 0},
+                        {18, 0},
+                        {19, 1},
+                        {0, 19},
+                        {1, 19},
+                        {0, 18},
+                        {19, 19},
+                        {18, 19},
+                        {19, 18}})
         EXPECT_EQ(m.At(x, 20 + y), tk::clWhite) << x << "," << y;
 }
 
@@ -102,7 +114,8 @@ TEST(MediaPictures, StoneSetsTints) {
     ASSERT_EQ(one.width, 100);
     ASSERT_EQ(two.width, 100);
     std::set<tk::TColor> faces;
-    for (int row = 1; row <= 6; ++row) faces.insert(face(one, row));
+    for (int row = 1; row <= 6; ++row)
+        faces.insert(face(one, row));
     EXPECT_EQ(faces.size(), 6u);
     for (int row = 1; row <= 6; ++row) {
         const tk::TColor c = face(two, row);
@@ -116,7 +129,8 @@ TEST(MediaPictures, MiniStonesKeyOnPureRed) {
         const BmpFile s = LoadBmp(name);
         ASSERT_EQ(s.height, 96);
         for (int y = 0; y < 12; ++y)
-            for (int x = 0; x < 12; ++x) ASSERT_EQ(s.At(x, y), tk::clRed) << "row 0";
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(s.At(x, y), tk::clRed) << "row 0";
         for (int row = 1; row < 8; ++row)
             for (int y = 0; y < 12; ++y)
                 for (int x = 0; x < 12; ++x) {
@@ -140,7 +154,8 @@ TEST(MediaPictures, CursorOutlinesFollowThePieces) {
             const tk::TColor middle = look ? tk::RGB(128, 255, 128) : tk::RGB(255, 128, 128);
             auto at = [&](int x, int y) { return c.At(40 * look + x, 40 * piece + y); };
             auto covered = [&](int x, int y) {
-                return x >= 0 && y >= 0 && x < 40 && y < 40 && kShapeMask[piece][2 * (x / 20) + y / 20];
+                return x >= 0 && y >= 0 && x < 40 && y < 40 &&
+                       kShapeMask[piece][2 * (x / 20) + y / 20];
             };
             EXPECT_EQ(at(0, 39), tk::clRed) << "bottom-left key";
             for (int y = 0; y < 40; ++y)
@@ -148,7 +163,8 @@ TEST(MediaPictures, CursorOutlinesFollowThePieces) {
                     if (!covered(x, y)) {
                         EXPECT_EQ(at(x, y), tk::clRed) << x << "," << y;
                     }
-                    const std::set<tk::TColor> allowed = {tk::clRed, tk::clWhite, middle, dark, silver};
+                    const std::set<tk::TColor> allowed = {tk::clRed, tk::clWhite, middle, dark,
+                                                          silver};
                     EXPECT_TRUE(allowed.count(at(x, y))) << x << "," << y;
                 }
             // Across the middle of each quarter row and column, every covered run reads
@@ -160,10 +176,12 @@ TEST(MediaPictures, CursorOutlinesFollowThePieces) {
                     for (int i = 0; i < 40; ++i) {
                         if (!in(i)) continue;
                         int from = i, to = i;
-                        while (to + 1 < 40 && in(to + 1)) ++to;
+                        while (to + 1 < 40 && in(to + 1))
+                            ++to;
                         const tk::TColor ring[3] = {tk::clWhite, middle, dark};
                         for (int k = 0; k < 3; ++k) {
-                            EXPECT_EQ(px(from + k), ring[k]) << "line " << line << " at " << from + k;
+                            EXPECT_EQ(px(from + k), ring[k])
+                                << "line " << line << " at " << from + k;
                             EXPECT_EQ(px(to - k), ring[k]) << "line " << line << " at " << to - k;
                         }
                         for (int k = from + 3; k <= to - 3; ++k)
@@ -172,7 +190,8 @@ TEST(MediaPictures, CursorOutlinesFollowThePieces) {
                     }
                 }
             // Outer corners of the cell are rounded: the corner cut, silver beside it.
-            for (auto [x, y, sx, sy] : {std::array{0, 0, 1, 1}, {39, 0, -1, 1}, {0, 39, 1, -1}, {39, 39, -1, -1}}) {
+            for (auto [x, y, sx, sy] :
+                 {std::array{0, 0, 1, 1}, {39, 0, -1, 1}, {0, 39, 1, -1}, {39, 39, -1, -1}}) {
                 if (!covered(x, y)) continue;
                 EXPECT_EQ(at(x, y), tk::clRed);
                 EXPECT_EQ(at(x + sx, y), silver);

@@ -9,7 +9,8 @@ namespace {
 
 std::set<tk::TPixel> Colours(const tk::TBitmap& b) {
     std::set<tk::TPixel> s;
-    for (int i = 0; i < b.Width() * b.Height(); ++i) s.insert(b.Pixels()[i]);
+    for (int i = 0; i < b.Width() * b.Height(); ++i)
+        s.insert(b.Pixels()[i]);
     return s;
 }
 
@@ -19,7 +20,8 @@ struct Fixture {
     static constexpr tk::TColor kKeep = tk::RGB(10, 200, 30);
     Fixture() {
         for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) b.ScanLine(y)[x] = tk::ColorToPixel(tk::RGB(4 * x + 1, 4 * y + 1, 90));
+            for (int x = 0; x < 64; ++x)
+                b.ScanLine(y)[x] = tk::ColorToPixel(tk::RGB(4 * x + 1, 4 * y + 1, 90));
         b.ScanLine(3)[5] = tk::ColorToPixel(tk::clRed);
         b.ScanLine(7)[9] = tk::ColorToPixel(tk::clBlack);
         b.ScanLine(20)[40] = tk::ColorToPixel(kKeep);
@@ -45,13 +47,15 @@ TEST(Quantize, ReducesAndPreservesKeyColoursExactly) {
 TEST(Quantize, StaysCloseToTheOriginal) {
     Fixture f;
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) f.b.ScanLine(y)[x] = tk::ColorToPixel(tk::RGB(4 * x + 1, 4 * y + 1, 90));
+        for (int x = 0; x < 64; ++x)
+            f.b.ScanLine(y)[x] = tk::ColorToPixel(tk::RGB(4 * x + 1, 4 * y + 1, 90));
     tk::TBitmap before(64, 64);
     before.Assign(f.b);
     artgen::Quantize(f.b, 64);
     long worst = 0;
     for (int i = 0; i < 64 * 64; ++i) {
-        const tk::TColor a = tk::PixelToColor(before.Pixels()[i]), b = tk::PixelToColor(f.b.Pixels()[i]);
+        const tk::TColor a = tk::PixelToColor(before.Pixels()[i]),
+                         b = tk::PixelToColor(f.b.Pixels()[i]);
         worst = std::max<long>(worst, std::abs(tk::GetRValue(a) - tk::GetRValue(b)) +
                                           std::abs(tk::GetGValue(a) - tk::GetGValue(b)) +
                                           std::abs(tk::GetBValue(a) - tk::GetBValue(b)));
@@ -62,11 +66,13 @@ TEST(Quantize, StaysCloseToTheOriginal) {
 TEST(Quantize, NearBlackNeverCollapsesIntoBlack) {
     tk::TBitmap b(16, 16);
     // three colours one level off black in different channels: their mean rounds to black
-    for (int i = 0; i < 256; ++i) b.Pixels()[i] = tk::ColorToPixel(tk::RGB(i % 3 == 0, i % 3 == 1, i % 3 == 2));
+    for (int i = 0; i < 256; ++i)
+        b.Pixels()[i] = tk::ColorToPixel(tk::RGB(i % 3 == 0, i % 3 == 1, i % 3 == 2));
     b.Pixels()[0] = 0; // one real black
     artgen::Quantize(b, 2);
     int black = 0;
-    for (int i = 0; i < 256; ++i) black += (b.Pixels()[i] & 0xFFFFFF) == 0;
+    for (int i = 0; i < 256; ++i)
+        black += (b.Pixels()[i] & 0xFFFFFF) == 0;
     EXPECT_EQ(black, 1);
 }
 

@@ -77,11 +77,12 @@ BmpFile LoadBmp(const std::string& name) {
     f.bitsPerPixel = int(Le16(b, 28));
     f.compression = Le32(b, 30);
     const std::uint32_t used = Le32(b, 46);
-    const std::size_t entries = f.bitsPerPixel > 8 ? 0 : used ? used : std::size_t(1) << f.bitsPerPixel;
+    const std::size_t entries = f.bitsPerPixel > 8 ? 0
+                                : used             ? used
+                                                   : std::size_t(1) << f.bitsPerPixel;
     std::size_t end = 0;
-    if (Le32(b, 2) != b.size() ||
-        !ReadDib(b, 14, Le32(b, 10), f.width, f.height, f.bitsPerPixel, entries, &f.palette,
-                 &f.pixels, &end)) {
+    if (Le32(b, 2) != b.size() || !ReadDib(b, 14, Le32(b, 10), f.width, f.height, f.bitsPerPixel,
+                                           entries, &f.palette, &f.pixels, &end)) {
         ADD_FAILURE() << name << ": malformed BMP";
         return {};
     }
@@ -143,7 +144,8 @@ IconFile LoadIconFile(const std::string& file) {
             return f;
         }
         // The AND mask: one bit per pixel, read as a two-colour DIB with a made-up palette.
-        std::vector<std::uint8_t> fake(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + 40));
+        std::vector<std::uint8_t> fake(b.begin() + std::ptrdiff_t(at),
+                                       b.begin() + std::ptrdiff_t(at + 40));
         fake.insert(fake.end(), {0, 0, 0, 0, 255, 255, 255, 0});
         fake.insert(fake.end(), b.begin() + std::ptrdiff_t(end), b.end());
         std::size_t maskEnd = 0;
@@ -151,7 +153,8 @@ IconFile LoadIconFile(const std::string& file) {
             ADD_FAILURE() << file << ": image " << i << " has no AND mask";
             return f;
         }
-        for (tk::TColor c : mask) e.transparent.push_back(c == tk::clWhite);
+        for (tk::TColor c : mask)
+            e.transparent.push_back(c == tk::clWhite);
         f.entries.push_back(std::move(e));
     }
     return f;

@@ -22,7 +22,9 @@ struct BmpFile {
     bool bottomUp = false;
     std::vector<tk::TColor> palette; // as stored, every entry
     std::vector<tk::TColor> pixels;  // top row first
-    tk::TColor At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    tk::TColor At(int x, int y) const {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
 };
 // Parses bitmaps/NAME.bmp; fails the calling test (ADD_FAILURE) and returns an empty file on
 // anything malformed.

@@ -12,7 +12,8 @@ struct Cue {
     const char* name;
     std::size_t samples;
 };
-constexpr Cue kCues[] = {{"MOVE", 1538}, {"CHANGE", 3320}, {"BADMOVE", 1633}, {"ROTATE", 1544}, {"START", 18085}};
+constexpr Cue kCues[] = {
+    {"MOVE", 1538}, {"CHANGE", 3320}, {"BADMOVE", 1633}, {"ROTATE", 1544}, {"START", 18085}};
 
 TEST(Sounds, FormatLengthAndQuietEnds) {
     for (const Cue& cue : kCues) {
@@ -33,7 +34,8 @@ TEST(Sounds, FormatLengthAndQuietEnds) {
             EXPECT_LE(std::abs(int(w.samples[j]) - int(w.samples[j - 1])), 12) << "end " << j;
         }
         int peak = 0;
-        for (std::uint8_t s : w.samples) peak = std::max(peak, std::abs(int(s) - 128));
+        for (std::uint8_t s : w.samples)
+            peak = std::max(peak, std::abs(int(s) - 128));
         EXPECT_GT(peak, 30) << "audible";
         EXPECT_LT(peak, 127) << "not clipped";
     }

@@ -29,13 +29,16 @@ std::vector<Pic> WindowPictureTable() {
         {"STONES1", 148, 22, 8},   {"STONES2", 148, 22, 8},
     };
     for (int i = 1; i <= 4; ++i) {
-        for (const char* look : {"A", "B"}) t.push_back({"PIECE" + std::to_string(i) + look, 23, 23, 4});
+        for (const char* look : {"A", "B"})
+            t.push_back({"PIECE" + std::to_string(i) + look, 23, 23, 4});
         t.push_back({"DLGPIECE" + std::to_string(i), 20, 20, 1});
     }
     for (const char* b : {"BTNNEW", "BTNCONFIG", "BTNABOUT"})
-        for (int i = 1; i <= 3; ++i) t.push_back({b + std::to_string(i), 52, 16, 8});
+        for (int i = 1; i <= 3; ++i)
+            t.push_back({b + std::to_string(i), 52, 16, 8});
     for (const char* b : {"BTNMINI", "BTNMAXI", "BTNCLOSE"})
-        for (int i = 1; i <= 3; ++i) t.push_back({b + std::to_string(i), 16, 18, 4});
+        for (int i = 1; i <= 3; ++i)
+            t.push_back({b + std::to_string(i), 16, 18, 4});
     return t;
 }
 
@@ -60,8 +63,8 @@ const tk::TColor kOutline = tk::RGB(0, 0, 0), kHighlight = tk::RGB(227, 219, 207
                  kGripDark = tk::RGB(169, 144, 109), kGripLight = tk::RGB(211, 198, 179);
 
 TEST(WindowPictures, FramePiecesUseOnlyTheFramePalette) {
-    const std::set<tk::TColor> frame = {kOutline, kHighlight, kFace, kBottomFace,
-                                        kShadow, kLowerTitle, kGripDark, kGripLight};
+    const std::set<tk::TColor> frame = {kOutline, kHighlight,  kFace,     kBottomFace,
+                                        kShadow,  kLowerTitle, kGripDark, kGripLight};
     for (const Pic& p : WindowPictureTable()) {
         const bool isFrame = p.name.rfind("FRAME", 0) == 0 || p.name.rfind("TITLE", 0) == 0 ||
                              p.name.rfind("BTNMINI", 0) == 0 || p.name.rfind("BTNMAXI", 0) == 0 ||
@@ -69,7 +72,8 @@ TEST(WindowPictures, FramePiecesUseOnlyTheFramePalette) {
         if (!isFrame) continue;
         SCOPED_TRACE(p.name);
         const BmpFile f = LoadBmp(p.name);
-        for (tk::TColor c : f.pixels) ASSERT_TRUE(frame.count(c)) << std::hex << c;
+        for (tk::TColor c : f.pixels)
+            ASSERT_TRUE(frame.count(c)) << std::hex << c;
     }
 }
 
@@ -83,8 +87,10 @@ TEST(WindowPictures, FrameEdgePatterns) {
     const tk::TColor across[6] = {kOutline, kHighlight, kFace, kFace, kShadow, kOutline};
     const tk::TColor down[6] = {kOutline, kHighlight, kBottomFace, kBottomFace, kShadow, kOutline};
     for (int i = 0; i < 6; ++i) {
-        for (int y = 0; y < side.height; ++y) EXPECT_EQ(side.At(i, y), across[i]) << "side x " << i;
-        for (int x = 0; x < bottom.width; ++x) EXPECT_EQ(bottom.At(x, i), down[i]) << "bottom y " << i;
+        for (int y = 0; y < side.height; ++y)
+            EXPECT_EQ(side.At(i, y), across[i]) << "side x " << i;
+        for (int x = 0; x < bottom.width; ++x)
+            EXPECT_EQ(bottom.At(x, i), down[i]) << "bottom y " << i;
     }
     for (int x = 0; x < 16; ++x) {
         for (const BmpFile* t : {&plain, &grip}) {
@@ -93,11 +99,13 @@ TEST(WindowPictures, FrameEdgePatterns) {
             EXPECT_EQ(t->At(x, 16), kLowerTitle);
             EXPECT_EQ(t->At(x, 17), kOutline);
         }
-        for (int y = 2; y <= 15; ++y) EXPECT_EQ(plain.At(x, y), kFace) << x << "," << y;
+        for (int y = 2; y <= 15; ++y)
+            EXPECT_EQ(plain.At(x, y), kFace) << x << "," << y;
         EXPECT_EQ(grip.At(x, 2), kFace);
         EXPECT_EQ(grip.At(x, 15), kFace);
     }
-    for (int y = 3; y <= 14; ++y) EXPECT_EQ(grip.At(8, y), (y - 3) % 2 ? kGripLight : kGripDark) << y;
+    for (int y = 3; y <= 14; ++y)
+        EXPECT_EQ(grip.At(8, y), (y - 3) % 2 ? kGripLight : kGripDark) << y;
 }
 
 TEST(WindowPictures, TextureIsInTheSixteenGreyLevels) {
@@ -119,7 +127,7 @@ TEST(WindowPictures, DigitStripSegments) {
     const std::set<tk::TColor> unlit = {tk::RGB(7, 42, 57), tk::RGB(14, 85, 114)};
     // a pixel in the middle of each segment a..g of a 10 x 14 cell
     const int probe[7][2] = {{4, 1}, {7, 4}, {7, 9}, {4, 11}, {1, 9}, {1, 4}, {4, 6}};
-    const char* litSegments[11] = {"", "abcdef", "bc", "abdeg", "abcdg", "bcfg",
+    const char* litSegments[11] = {"",      "abcdef", "bc",  "abdeg",   "abcdg", "bcfg",
                                    "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
     for (int cell = 0; cell < 11; ++cell) {
         SCOPED_TRACE(cell);
@@ -154,7 +162,8 @@ TEST(WindowPictures, BodyLeavesTheBoardWellBlack) {
     const BmpFile b = LoadBmp("GAMEBACK");
     ASSERT_EQ(b.width, 308);
     for (int y = 6; y < 166; ++y)
-        for (int x = 6; x < 166; ++x) ASSERT_EQ(b.At(x, y), tk::clBlack) << x << "," << y;
+        for (int x = 6; x < 166; ++x)
+            ASSERT_EQ(b.At(x, y), tk::clBlack) << x << "," << y;
     // The wood around it is not black: the well's edge is where the board lies.
     EXPECT_NE(b.At(3, 3), tk::clBlack);
     EXPECT_NE(b.At(168, 168), tk::clBlack);
@@ -177,7 +186,8 @@ TEST(WindowPictures, IndicatorsShowThePieceCells) {
             int stonePixels = 0;
             for (int cy = 0; cy < 2; ++cy)
                 for (int cx = 0; cx < 2; ++cx) {
-                    const bool isFree = cx == freeCell[piece - 1][0] && cy == freeCell[piece - 1][1];
+                    const bool isFree =
+                        cx == freeCell[piece - 1][0] && cy == freeCell[piece - 1][1];
                     for (int y = 12 * cy; y < 12 * cy + 11; ++y)
                         for (int x = 12 * cx; x < 12 * cx + 11; ++x) {
                             const tk::TColor c = f.At(x, y);
@@ -210,11 +220,13 @@ TEST(WindowPictures, StoneSamplesAreFramedByBlackLines) {
             EXPECT_EQ(f.At(x, 21), tk::clBlack);
         }
         for (int line = 0; line <= 7; ++line)
-            for (int y = 0; y < 22; ++y) EXPECT_EQ(f.At(21 * line, y), tk::clBlack);
+            for (int y = 0; y < 22; ++y)
+                EXPECT_EQ(f.At(21 * line, y), tk::clBlack);
         // Black is the samples' transparent colour: none inside a stone's face.
         for (int t = 0; t < 7; ++t)
             for (int y = 3; y < 19; ++y)
-                for (int x = 3; x < 19; ++x) ASSERT_NE(f.At(1 + 21 * t + x, 1 + y), tk::clBlack);
+                for (int x = 3; x < 19; ++x)
+                    ASSERT_NE(f.At(1 + 21 * t + x, 1 + y), tk::clBlack);
     }
 }
 
@@ -232,13 +244,16 @@ TEST(WindowPictures, DialogIconsAreBlackOutlinesOnWhite) {
                 ASSERT_TRUE(c == tk::clBlack || c == tk::clWhite);
                 // Strictly inside a quarter, away from the lines it shares with the others.
                 const int qx = x < 10 ? 0 : 1, qy = y < 10 ? 0 : 1;
-                if (c == tk::clBlack && x != 9 && x != 10 && y != 9 && y != 10) ++blackInQuarter[qy][qx];
+                if (c == tk::clBlack && x != 9 && x != 10 && y != 9 && y != 10)
+                    ++blackInQuarter[qy][qx];
             }
         for (int qy = 0; qy < 2; ++qy)
             for (int qx = 0; qx < 2; ++qx) {
                 const bool isMissing = qx == missing[piece - 1][0] && qy == missing[piece - 1][1];
-                if (isMissing) EXPECT_EQ(blackInQuarter[qy][qx], 0) << qx << "," << qy;
-                else EXPECT_GT(blackInQuarter[qy][qx], 0) << qx << "," << qy;
+                if (isMissing)
+                    EXPECT_EQ(blackInQuarter[qy][qx], 0) << qx << "," << qy;
+                else
+                    EXPECT_GT(blackInQuarter[qy][qx], 0) << qx << "," << qy;
             }
     }
 }
@@ -269,9 +284,11 @@ TEST(WindowPictures, CornersCarryTheEdgesOn) {
         EXPECT_EQ(tl.At(5, y), plain.At(0, y)) << y;
     // The right edge runs up through the title strip: its black inner line stays visible
     // beside the window buttons, whose panel cuts off the close button's last column.
-    for (int y = 0; y < 18; ++y) EXPECT_EQ(tr.At(0, y), kOutline) << y;
+    for (int y = 0; y < 18; ++y)
+        EXPECT_EQ(tr.At(0, y), kOutline) << y;
     for (int y = 2; y < 18; ++y)
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(tr.At(i, y), side.At(i, 0)) << "TR x " << i << " y " << y;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(tr.At(i, y), side.At(i, 0)) << "TR x " << i << " y " << y;
     // The window's outermost ring is outline all round.
     for (int y = 0; y < 28; ++y) {
         EXPECT_EQ(bl.At(0, y), kOutline);
@@ -288,10 +305,13 @@ TEST(WindowPictures, ButtonLooks) {
     for (const char* b : {"BTNMINI", "BTNMAXI", "BTNCLOSE", "BTNNEW", "BTNCONFIG", "BTNABOUT"}) {
         SCOPED_TRACE(b);
         const std::string n = b;
-        const BmpFile normal = LoadBmp(n + "1"), hover = LoadBmp(n + "2"), pressed = LoadBmp(n + "3");
+        const BmpFile normal = LoadBmp(n + "1"), hover = LoadBmp(n + "2"),
+                      pressed = LoadBmp(n + "3");
         const bool windowButton = n == "BTNMINI" || n == "BTNMAXI" || n == "BTNCLOSE";
-        if (windowButton) EXPECT_EQ(normal.pixels, hover.pixels);
-        else EXPECT_NE(normal.pixels, hover.pixels);
+        if (windowButton)
+            EXPECT_EQ(normal.pixels, hover.pixels);
+        else
+            EXPECT_NE(normal.pixels, hover.pixels);
         EXPECT_NE(normal.pixels, pressed.pixels);
         if (!windowButton) { // one-pixel black border round the plate
             for (const BmpFile* f : {&normal, &hover, &pressed}) {

@@ -1,6 +1,6 @@
 // Any bytes either decode into a picture of the size the header states or raise
 // EResourceError; nothing else may happen.
-#include "toolkit/bmpdecode.h"
+#include "toolkit/bmp_decode.h"
 #include "toolkit/resources.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Cursor and icon files: a decoded image is consistent, anything else is EResourceError.
-#include "toolkit/cursorfile.h"
+#include "toolkit/cursor_file.h"
 #include "toolkit/resources.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "MediaFixture.h"
-#include "support/pixelcheck.h"
+#include "media_fixture.h"
+#include "support/pixel_check.h"
 
-#include "media/bannercross.h"
+#include "media/banner_cross.h"
 #include "model/unitRandom.h"
 
 #include <string>

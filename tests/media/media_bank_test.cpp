@@ -1,5 +1,5 @@
-#include "MediaFixture.h"
-#include "support/pixelcheck.h"
+#include "media_fixture.h"
+#include "support/pixel_check.h"
 
 #include "builtin_resources.h"
 #include "toolkit/resources.h"

@@ -1,4 +1,4 @@
-#include "MediaFixture.h"
+#include "media_fixture.h"
 
 #include "builtin_resources.h"
 #include "toolkit/forms.h"

@@ -1,8 +1,8 @@
 // The writer killed at random moments: whatever is on the disk afterwards is the old file or
 // the new one, never a mixture, an empty file or nothing.
-#include "profile/textfile.h"
+#include "profile/text_file.h"
 
-#include "tests/profile/tempdir.h"
+#include "tests/profile/temp_dir.h"
 
 #include <gtest/gtest.h>
 

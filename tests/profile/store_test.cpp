@@ -1,7 +1,7 @@
 #include "profile/store.h"
-#include "profile/textfile.h"
+#include "profile/text_file.h"
 
-#include "tests/profile/tempdir.h"
+#include "tests/profile/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "model/unitGame.h"
 #include "toolkit/forms.h"
 #include "toolkit/stdctrls.h"
-#include "toolkit/toolframe.h"
+#include "toolkit/tool_frame.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
@@ -21,9 +21,9 @@ namespace {
 // The keys the game knows, and a few it must ignore (Tab and Space move the dialogs' focus
 // and press their controls; Enter and Escape answer the dialogs; F1 and F2 open How to play
 // and New Game; letters and keypad 1, 3, 7, 9 do nothing).
-constexpr std::array<std::uint16_t, 29> kKeys = {13, 16,  17,  37,  38,  39,  40,  96,  97, 98,
-                                                 99, 100, 101, 102, 103, 104, 105, 9,   32, 27,
-                                                 65, 78,  90,  112, 113, 18,  8,   46,  255};
+constexpr std::array<std::uint16_t, 29> kKeys = {13, 16,  17,  37,  38,  39,  40,  96, 97, 98,
+                                                 99, 100, 101, 102, 103, 104, 105, 9,  32, 27,
+                                                 65, 78,  90,  112, 113, 18,  8,   46, 255};
 
 bool Shows(const tk::TForm* f) {
     return f && f->Visible() && f->WindowHandle() != 0;

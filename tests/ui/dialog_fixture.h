@@ -10,7 +10,7 @@
 #include "tests/ui/ui_fixture.h"
 
 #include "model/unitLevels.h"
-#include "toolkit/toolframe.h"
+#include "toolkit/tool_frame.h"
 
 #include <memory>
 #include <string>

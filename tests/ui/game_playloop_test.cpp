@@ -2,7 +2,7 @@
 #include "ui_fixture.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 
 namespace uitest {
 namespace {

@@ -2,7 +2,7 @@
 // button is held, and that the board always ends up showing where the cursor is.
 #include "ui_fixture.h"
 
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 
 namespace uitest {
 namespace {

@@ -9,7 +9,7 @@
 #include "toolkit/checkbox.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
-#include "toolkit/radiobutton.h"
+#include "toolkit/radio_button.h"
 #include "ui/formConfig.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"

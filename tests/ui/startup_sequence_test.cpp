@@ -7,7 +7,7 @@
 #include "model/unitGame.h"
 #include "toolkit/forms.h"
 #include "toolkit/listbox.h"
-#include "toolkit/radiobutton.h"
+#include "toolkit/radio_button.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"

@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "toolkit/graphics.h"
-#include "toolkit/pngwrite.h"
+#include "toolkit/png_write.h"
 #include "ui/formSplash.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "model/unitGame.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 #include "toolkit/resources.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"

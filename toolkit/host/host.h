@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -18,39 +18,44 @@ using CursorId = std::uint32_t; // 0 is the standard arrow
 
 enum class HostEventType : std::uint8_t {
     None,
-    MouseMove,     // window, x, y, shift
-    MouseDown,     // window, x, y, button, shift, clicks (2 for the second press of a double click)
-    MouseUp,       // window, x, y, button, shift
-    MouseWheel,    // window, x, y, wheel (+1 per notch away from the user), shift
-    KeyDown,       // window (the focused one), key, shift, repeat
-    KeyUp,         // window, key, shift
-    CloseRequest,  // window: the window manager's close
-    FocusIn,       // window got the keyboard focus
-    FocusOut,      // window lost it
-    Minimized,     // the program was minimised
-    Restored,      // the program was restored after being minimised
-    Exposed,       // window: its pixels were lost and must be presented again
-    Quit,          // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
-    MouseLeave,    // window: the pointer left it (hover states end)
+    MouseMove,    // window, x, y, shift
+    MouseDown,    // window, x, y, button, shift, clicks (2 for the second press of a double click)
+    MouseUp,      // window, x, y, button, shift
+    MouseWheel,   // window, x, y, wheel (+1 per notch away from the user), shift
+    KeyDown,      // window (the focused one), key, shift, repeat
+    KeyUp,        // window, key, shift
+    CloseRequest, // window: the window manager's close
+    FocusIn,      // window got the keyboard focus
+    FocusOut,     // window lost it
+    Minimized,    // the program was minimised
+    Restored,     // the program was restored after being minimised
+    Exposed,      // window: its pixels were lost and must be presented again
+    Quit,       // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
+    MouseLeave, // window: the pointer left it (hover states end)
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
 
 enum HostShift : std::uint16_t {
-    hsShift = 1, hsAlt = 2, hsCtrl = 4, hsLeft = 8, hsRight = 16, hsMiddle = 32
+    hsShift = 1,
+    hsAlt = 2,
+    hsCtrl = 4,
+    hsLeft = 8,
+    hsRight = 16,
+    hsMiddle = 32
 };
 
 struct HostEvent {
     HostEventType type = HostEventType::None;
     WindowId window = 0;
-    int x = 0, y = 0;          // client pixels, logical
+    int x = 0, y = 0; // client pixels, logical
     HostButton button = HostButton::Left;
-    std::uint16_t shift = 0;   // HostShift bits, state before the event
+    std::uint16_t shift = 0; // HostShift bits, state before the event
     int clicks = 1;
     int wheel = 0;
-    std::uint16_t key = 0;     // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
-                               // 96..105 keypad digits (also with NumLock off), 65..90 letters
-    bool repeat = false;       // key auto-repeat
+    std::uint16_t key = 0; // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
+                           // 96..105 keypad digits (also with NumLock off), 65..90 letters
+    bool repeat = false;   // key auto-repeat
 };
 
 enum class HostHit : std::uint8_t { Client, Caption };
@@ -112,8 +117,9 @@ class Host {
     virtual bool OtherProgramFocused() { return true; }
 
     // Mouse cursors. CreateCursor may return 0 when the display cannot make cursors.
-    virtual CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
-                                  int hotX, int hotY) = 0;
+    virtual CursorId CreateCursor(const TBitmap& picture,
+                                  const std::vector<std::uint8_t>& transparent, int hotX,
+                                  int hotY) = 0;
     virtual void SetCursor(CursorId c) = 0;
 
     // The screen in logical pixels.

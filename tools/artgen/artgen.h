@@ -11,9 +11,9 @@
 namespace artgen {
 
 struct Picture {
-    std::string name;                 // resource name, upper-case: resources/bitmaps/NAME.bmp
+    std::string name; // resource name, upper-case: resources/bitmaps/NAME.bmp
     std::unique_ptr<tk::TBitmap> image;
-    int bitsPerPixel = 8;             // 1, 4, 8 or 24 in the file
+    int bitsPerPixel = 8; // 1, 4, 8 or 24 in the file
     // Fixed palette for 1/4/8 bits, in index order (e.g. MASKS: black, white). Empty: built from
     // the picture's own colours, which must then fit (the writer fails loudly if they do not).
     std::vector<tk::TColor> palette;

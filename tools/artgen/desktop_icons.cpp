@@ -29,9 +29,9 @@ struct Geometry {
 
 // Up to 32 the numbers match MAINICON's own, so the window's icon and the desktop's agree.
 constexpr Geometry kGeometry[] = {
-    {16, 1, 1, 0, 1, 1, 0.0, 0.0},   {22, 1, 1, 0, 1, 1, 0.0, 1.0},
-    {24, 1, 1, 0, 1, 1, 0.0, 1.0},   {32, 1, 1, 0, 2, 1, 1.0, 2.0},
-    {48, 1, 2, 2, 3, 2, 1.0, 3.0},   {64, 1, 2, 3, 4, 2, 2.0, 4.0},
+    {16, 1, 1, 0, 1, 1, 0.0, 0.0},  {22, 1, 1, 0, 1, 1, 0.0, 1.0},
+    {24, 1, 1, 0, 1, 1, 0.0, 1.0},  {32, 1, 1, 0, 2, 1, 1.0, 2.0},
+    {48, 1, 2, 2, 3, 2, 1.0, 3.0},  {64, 1, 2, 3, 4, 2, 2.0, 4.0},
     {128, 4, 4, 8, 7, 4, 4.2, 9.0}, {256, 4, 7, 14, 14, 7, 8.4, 18.0},
 };
 
@@ -99,7 +99,9 @@ RgbaImage MakeDesktopIcon(int size) {
     const Geometry* found = nullptr;
     for (const Geometry& g : kGeometry)
         if (g.size == size) found = &g;
-    if (!found) throw std::invalid_argument("no desktop icon is drawn at " + std::to_string(size) + " pixels");
+    if (!found)
+        throw std::invalid_argument("no desktop icon is drawn at " + std::to_string(size) +
+                                    " pixels");
     const Geometry& g = *found;
     const int k = g.oversample, s = size * k, q = s / 2;
 
@@ -108,7 +110,8 @@ RgbaImage MakeDesktopIcon(int size) {
     Plate(c, g, 0, tk::RGB(80, 220, 96));
     Plate(c, g, g.rim, tk::RGB(28, 128, 52));
     const int cells[3][2] = {{1, 0}, {0, 1}, {1, 1}};
-    for (const auto& cell : cells) Block(c, g, cell[0] * q + g.inset * k, cell[1] * q + g.inset * k);
+    for (const auto& cell : cells)
+        Block(c, g, cell[0] * q + g.inset * k, cell[1] * q + g.inset * k);
 
     RgbaImage out;
     out.width = out.height = size;

@@ -19,7 +19,8 @@ class Lumps {
   public:
     explicit Lumps(Prng& rng) {
         for (auto& row : grid_)
-            for (double& v : row) v = rng.Unit();
+            for (double& v : row)
+                v = rng.Unit();
     }
     double At(double x, double y) const {
         const double gx = x / kCell, gy = y / kCell;
@@ -39,7 +40,10 @@ class Lumps {
 DissolvePattern Build() {
     Prng rng(0x5354304E45); // fixed: the pattern is part of the art
     Lumps lumps(rng);
-    struct Px { double score; int x, y; };
+    struct Px {
+        double score;
+        int x, y;
+    };
     std::vector<Px> order;
     for (int y = 0; y < kStone; ++y)
         for (int x = 0; x < kStone; ++x) {
@@ -47,8 +51,8 @@ DissolvePattern Build() {
             // Erosion starts at the rim and bites inwards where the lumps are low; the white
             // noise scatters single specks so the break-up never looks like a clean ring.
             const double edge = std::min({x, y, kStone - 1 - x, kStone - 1 - y}) / 9.0;
-            const double score = 0.55 * edge + 0.55 * lumps.At(x + 0.5, y + 0.5) +
-                                 0.30 * rng.Unit();
+            const double score =
+                0.55 * edge + 0.55 * lumps.At(x + 0.5, y + 0.5) + 0.30 * rng.Unit();
             order.push_back({score, x, y});
         }
     std::stable_sort(order.begin(), order.end(),
@@ -56,8 +60,10 @@ DissolvePattern Build() {
     DissolvePattern p;
     for (int f = 0; f < kFrames; ++f) {
         for (int y = 0; y < kStone; ++y)
-            for (int x = 0; x < kStone; ++x) p.gone[f][y][x] = CutCorner(x, y);
-        for (int i = 0; i < kMissing[f] - 12; ++i) p.gone[f][order[i].y][order[i].x] = true;
+            for (int x = 0; x < kStone; ++x)
+                p.gone[f][y][x] = CutCorner(x, y);
+        for (int i = 0; i < kMissing[f] - 12; ++i)
+            p.gone[f][order[i].y][order[i].x] = true;
     }
     return p;
 }

@@ -3,14 +3,14 @@
 // --icons writes the desktop's icons as DIR/hicolor/NxN/apps/tessivo.png. With no option it
 // rewrites the source tree's resources/ and packaging/icons/.
 #include "artgen.h"
-#include "bmpwrite.h"
-#include "curwrite.h"
+#include "bmp_write.h"
+#include "cur_write.h"
 #include "desktop_icons.h"
-#include "icowrite.h"
+#include "ico_write.h"
 #include "media.h"
-#include "toolkit/pngwrite.h"
 #include "sheet.h"
-#include "wavwrite.h"
+#include "toolkit/png_write.h"
+#include "wav_write.h"
 
 #include <cstdio>
 #include <exception>
@@ -56,14 +56,16 @@ int main(int argc, char** argv) {
     std::string current = "drawing";
     try {
         std::vector<artgen::Picture> pictures = artgen::MediaPictures();
-        for (artgen::Picture& p : artgen::WindowPictures()) pictures.push_back(std::move(p));
+        for (artgen::Picture& p : artgen::WindowPictures())
+            pictures.push_back(std::move(p));
         const std::vector<artgen::Sound> sounds = artgen::Sounds();
         const artgen::IconImage cursor = artgen::MakeGameCursor();
         const std::vector<artgen::IconImage> icon = artgen::MakeMainIcon();
 
         std::set<std::string> seen;
         for (const artgen::Picture& p : pictures)
-            if (!seen.insert(p.name).second) throw std::runtime_error("picture " + p.name + " twice");
+            if (!seen.insert(p.name).second)
+                throw std::runtime_error("picture " + p.name + " twice");
 
         if (!out.empty()) {
             const fs::path dir(out);
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
         if (!sheet.empty()) {
             current = "contact sheet";
             std::vector<artgen::SheetItem> items;
-            for (const artgen::Picture& p : pictures) items.push_back({p.name, p.image.get()});
+            for (const artgen::Picture& p : pictures)
+                items.push_back({p.name, p.image.get()});
             items.push_back({"GAMECURSOR", cursor.image.get()});
             for (const artgen::IconImage& i : icon)
                 items.push_back({"MAINICON " + std::to_string(i.image->Width()), i.image.get()});

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "artgen.h"
-#include "iconimage.h"
+#include "icon_image.h"
 #include "stone_looks.h"
 
 #include <string>

@@ -63,7 +63,8 @@ std::vector<int> Classify(const std::vector<double>& ink, int outline) {
 
 int Covered(const std::vector<int>& cls) {
     int n = 0;
-    for (int c : cls) n += c != 0;
+    for (int c : cls)
+        n += c != 0;
     return n;
 }
 

@@ -12,8 +12,8 @@ constexpr int kCell = 40, kQuarter = 20;
 
 // Which quarters each piece covers, index 2 dx + dy (top-left, bottom-left, top-right,
 // bottom-right); the same table the game's rules use.
-constexpr std::array<std::array<int, 4>, 4> kShapeMask = {{
-    {0, 1, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}, {1, 0, 1, 1}}};
+constexpr std::array<std::array<int, 4>, 4> kShapeMask = {
+    {{0, 1, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}, {1, 0, 1, 1}}};
 
 constexpr tk::TColor kSilver = tk::RGB(192, 192, 192);
 constexpr tk::TColor kDarkGrey = tk::RGB(32, 32, 32);
@@ -28,7 +28,8 @@ Picture MakeCursors() {
         for (int look = 0; look < 2; ++look) {
             auto inside = [&](int x, int y) {
                 if (x < 0 || y < 0 || x >= kCell || y >= kCell) return false;
-                return kShapeMask[std::size_t(piece)][std::size_t(2 * (x / kQuarter) + y / kQuarter)] == 1;
+                return kShapeMask[std::size_t(piece)]
+                                 [std::size_t(2 * (x / kQuarter) + y / kQuarter)] == 1;
             };
             // ring = how many pixels in from the outline (8-neighbour distance)
             auto ring = [&](int x, int y) {
@@ -42,7 +43,8 @@ Picture MakeCursors() {
             const int ox = look * kCell, oy = piece * kCell;
             for (int y = 0; y < kCell; ++y)
                 for (int x = 0; x < kCell; ++x)
-                    if (inside(x, y) && ring(x, y) < 3) Set(*sheet, ox + x, oy + y, colours[ring(x, y)]);
+                    if (inside(x, y) && ring(x, y) < 3)
+                        Set(*sheet, ox + x, oy + y, colours[ring(x, y)]);
             // Round the outer corners: cut the corner pixel, soften its two neighbours.
             for (int y = 0; y < kCell; ++y)
                 for (int x = 0; x < kCell; ++x)

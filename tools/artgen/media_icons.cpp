@@ -20,13 +20,26 @@ IconImage MakeGameCursor() {
         for (int x = 0; x < 5; ++x) {
             tk::TColor c = tk::clRed;
             switch (kBall[y][x]) {
-            case 'K': c = tk::clBlack; break;
-            case 'h': c = tk::RGB(240, 240, 244); break;
-            case 'l': c = tk::RGB(198, 198, 204); break;
-            case 'm': c = tk::RGB(156, 156, 164); break;
-            case 'd': c = tk::RGB(116, 116, 124); break;
-            case 's': c = tk::RGB(84, 84, 92); break;
-            default: break;
+            case 'K':
+                c = tk::clBlack;
+                break;
+            case 'h':
+                c = tk::RGB(240, 240, 244);
+                break;
+            case 'l':
+                c = tk::RGB(198, 198, 204);
+                break;
+            case 'm':
+                c = tk::RGB(156, 156, 164);
+                break;
+            case 'd':
+                c = tk::RGB(116, 116, 124);
+                break;
+            case 's':
+                c = tk::RGB(84, 84, 92);
+                break;
+            default:
+                break;
             }
             Set(*cur.image, 13 + x, 13 + y, c);
         }
@@ -50,7 +63,8 @@ IconImage Icon(int size) {
             if (!inside(x, y)) continue;
             bool rim = false;
             for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) rim = rim || !inside(x + dx, y + dy);
+                for (int dx = -1; dx <= 1; ++dx)
+                    rim = rim || !inside(x + dx, y + dy);
             Set(*icon.image, x, y, rim ? tk::RGB(80, 220, 96) : tk::RGB(28, 128, 52));
         }
     const int cells[3][2] = {{1, 0}, {0, 1}, {1, 1}};
@@ -61,9 +75,11 @@ IconImage Icon(int size) {
                 const int d = std::min({u, v, side - 1 - u, side - 1 - v});
                 Rgb c = grey;
                 if (d == 0) c = u + v < side - 1 ? Mix(grey, white, 0.6) : Times(grey, 0.5);
-                const int m = size >= 32 ? 2 : 0; // the big X keeps clear of the bevel; the small one cannot
-                const bool onX = (u == v || u + v == side - 1 ||
-                                  (size >= 32 && (std::abs(u - v) == 1 || std::abs(u + v - side + 1) == 1)));
+                const int m =
+                    size >= 32 ? 2 : 0; // the big X keeps clear of the bevel; the small one cannot
+                const bool onX =
+                    (u == v || u + v == side - 1 ||
+                     (size >= 32 && (std::abs(u - v) == 1 || std::abs(u + v - side + 1) == 1)));
                 if (onX && d >= m) c = ink;
                 Set(*icon.image, cell[0] * q + inset + u, cell[1] * q + inset + v, ToColor(c));
             }

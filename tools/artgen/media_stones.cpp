@@ -2,7 +2,7 @@
 // them out, and the small stones of the level preview.
 #include "dissolve.h"
 #include "media.h"
-#include "minifont.h"
+#include "mini_font.h"
 #include "paint.h"
 #include "prng.h"
 #include "quantize.h"
@@ -17,7 +17,9 @@ constexpr int kValues = 8;
 constexpr tk::TColor kHole = tk::clBlack; // OR-ed over the AND-ed background: leaves it as is
 
 // Light falls from the top left: +1 lit, -1 shaded, by which side of the anti-diagonal.
-double Side(int x, int y, int size) { return x + y < size - 1 ? 1.0 : -1.0; }
+double Side(int x, int y, int size) {
+    return x + y < size - 1 ? 1.0 : -1.0;
+}
 
 // The intact stone, corners included (they are cut when the frames are made).
 std::unique_ptr<tk::TBitmap> PaintTile(const StoneLook& look, std::uint64_t seed) {
@@ -91,7 +93,8 @@ Picture MakeMasks() {
         for (int f = 0; f < kFrames; ++f)
             for (int y = 0; y < kStone; ++y)
                 for (int x = 0; x < kStone; ++x)
-                    if (!holes.Gone(f, x, y)) Set(*sheet, f * kStone + x, v * kStone + y, tk::clBlack);
+                    if (!holes.Gone(f, x, y))
+                        Set(*sheet, f * kStone + x, v * kStone + y, tk::clBlack);
     return {"MASKS", std::move(sheet), 1, {tk::clBlack, tk::clWhite}};
 }
 

@@ -10,7 +10,8 @@ ValueNoise::ValueNoise(std::uint64_t seed, int period, double octaveShiftY)
     : period_(period), octaveShiftY_(octaveShiftY) {
     Prng rng(seed);
     lattice_.resize(std::size_t(period) * std::size_t(period));
-    for (double& v : lattice_) v = rng.Unit();
+    for (double& v : lattice_)
+        v = rng.Unit();
 }
 
 double ValueNoise::At(double x, double y) const {

@@ -18,7 +18,9 @@ Rgb Mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Times(Rgb a, double f) { return {a.r * f, a.g * f, a.b * f}; }
+Rgb Times(Rgb a, double f) {
+    return {a.r * f, a.g * f, a.b * f};
+}
 
 std::unique_ptr<tk::TBitmap> Blank(int width, int height, tk::TColor fill) {
     auto b = std::make_unique<tk::TBitmap>(width, height);

@@ -13,7 +13,7 @@ struct Rgb {
     double r = 0, g = 0, b = 0;
 };
 Rgb ToRgb(tk::TColor c);
-tk::TColor ToColor(Rgb c); // rounded and held in 0..255
+tk::TColor ToColor(Rgb c);       // rounded and held in 0..255
 Rgb Mix(Rgb a, Rgb b, double t); // t = 0 gives a, t = 1 gives b
 Rgb Times(Rgb a, double f);
 

@@ -14,7 +14,9 @@ struct Entry {
     std::uint64_t count;
 };
 
-int Channel(tk::TPixel p, int c) { return int((p >> (16 - 8 * c)) & 0xFF); }
+int Channel(tk::TPixel p, int c) {
+    return int((p >> (16 - 8 * c)) & 0xFF);
+}
 
 struct Box {
     std::size_t begin, end; // range of the entries array
@@ -40,11 +42,13 @@ int WidestChannel(const std::vector<Entry>& e, const Box& b, int* range) {
 tk::TPixel Mean(const std::vector<Entry>& e, const Box& b) {
     std::uint64_t sum[3] = {0, 0, 0}, n = 0;
     for (std::size_t i = b.begin; i < b.end; ++i) {
-        for (int c = 0; c < 3; ++c) sum[c] += std::uint64_t(Channel(e[i].colour, c)) * e[i].count;
+        for (int c = 0; c < 3; ++c)
+            sum[c] += std::uint64_t(Channel(e[i].colour, c)) * e[i].count;
         n += e[i].count;
     }
     tk::TPixel p = 0;
-    for (int c = 0; c < 3; ++c) p |= tk::TPixel((sum[c] + n / 2) / n) << (16 - 8 * c);
+    for (int c = 0; c < 3; ++c)
+        p |= tk::TPixel((sum[c] + n / 2) / n) << (16 - 8 * c);
     return p;
 }
 
@@ -78,10 +82,12 @@ void Quantize(tk::TBitmap& picture, int maxColours, const std::vector<tk::TColor
     const std::size_t n = std::size_t(picture.Width()) * std::size_t(picture.Height());
     tk::TPixel* px = picture.Pixels();
     std::map<tk::TPixel, std::uint64_t> histogram;
-    for (std::size_t i = 0; i < n; ++i) ++histogram[px[i] & 0xFFFFFF];
+    for (std::size_t i = 0; i < n; ++i)
+        ++histogram[px[i] & 0xFFFFFF];
     if (maxColours < 1) throw std::invalid_argument("Quantize: maxColours must be at least 1");
     if (histogram.size() <= std::size_t(maxColours)) {
-        for (std::size_t i = 0; i < n; ++i) px[i] &= 0xFFFFFF;
+        for (std::size_t i = 0; i < n; ++i)
+            px[i] &= 0xFFFFFF;
         return;
     }
 
@@ -115,13 +121,14 @@ void Quantize(tk::TBitmap& picture, int maxColours, const std::vector<tk::TColor
         }
         if (bestBox < 0) break;
         Box box = boxes[std::size_t(bestBox)];
-        std::sort(entries.begin() + std::ptrdiff_t(box.begin), entries.begin() + std::ptrdiff_t(box.end),
-                  [&](const Entry& a, const Entry& b) {
+        std::sort(entries.begin() + std::ptrdiff_t(box.begin),
+                  entries.begin() + std::ptrdiff_t(box.end), [&](const Entry& a, const Entry& b) {
                       int ca = Channel(a.colour, bestChannel), cb = Channel(b.colour, bestChannel);
                       return ca != cb ? ca < cb : a.colour < b.colour;
                   });
         std::uint64_t total = 0, run = 0;
-        for (std::size_t i = box.begin; i < box.end; ++i) total += entries[i].count;
+        for (std::size_t i = box.begin; i < box.end; ++i)
+            total += entries[i].count;
         std::size_t cut = box.begin + 1;
         for (std::size_t i = box.begin; i + 1 < box.end; ++i) {
             run += entries[i].count;

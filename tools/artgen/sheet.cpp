@@ -8,7 +8,9 @@ namespace artgen {
 
 std::unique_ptr<tk::TBitmap> RenderSheet(const std::vector<SheetItem>& items) {
     constexpr int kWidth = 1400, kGap = 12, kLabel = 16;
-    struct Place { int x, y, scale; };
+    struct Place {
+        int x, y, scale;
+    };
     std::vector<Place> places;
     int x = kGap, y = kGap, rowH = 0;
     for (const SheetItem& it : items) {
@@ -33,7 +35,8 @@ std::unique_ptr<tk::TBitmap> RenderSheet(const std::vector<SheetItem>& items) {
         const tk::TBitmap& img = *items[i].image;
         const Place& p = places[i];
         c.TextOut(p.x, p.y, items[i].label);
-        const tk::TRect dest = tk::Bounds(p.x, p.y + kLabel, img.Width() * p.scale, img.Height() * p.scale);
+        const tk::TRect dest =
+            tk::Bounds(p.x, p.y + kLabel, img.Width() * p.scale, img.Height() * p.scale);
         c.CopyRect(dest, img, {0, 0, img.Width(), img.Height()});
     }
     return sheet;

@@ -2,7 +2,7 @@
 #include "artgen.h"
 #include "prng.h"
 #include "synth.h"
-#include "wavwrite.h"
+#include "wav_write.h"
 
 #include <cmath>
 #include <tuple>
@@ -10,7 +10,9 @@
 namespace artgen {
 namespace {
 
-double Time(std::size_t i) { return double(i) / kSampleRate; }
+double Time(std::size_t i) {
+    return double(i) / kSampleRate;
+}
 
 // A soft wooden tick: a damped knock with a breath of noise on the strike.
 std::vector<double> Move(std::size_t n) {
@@ -29,15 +31,17 @@ std::vector<double> Move(std::size_t n) {
 
 // A bright two-stroke bell: inharmonic partials that ring out.
 std::vector<double> Change(std::size_t n) {
-    struct Partial { double ratio, level, decay; };
+    struct Partial {
+        double ratio, level, decay;
+    };
     static constexpr Partial bell[] = {
         {1.0, 1.0, 0.11}, {2.0, 0.5, 0.07}, {2.76, 0.35, 0.05}, {5.4, 0.18, 0.025}};
     std::vector<double> s(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = Time(i);
         double v = 0;
-        for (const auto& [base, start, gain] : {std::tuple{1318.5, 0.0, 0.8},
-                                                 std::tuple{1975.5, 0.06, 1.0}})
+        for (const auto& [base, start, gain] :
+             {std::tuple{1318.5, 0.0, 0.8}, std::tuple{1975.5, 0.06, 1.0}})
             for (const Partial& p : bell)
                 v += gain * p.level * std::sin(2 * kPi * base * p.ratio * (t - start)) *
                      Pluck(t, start, 0.002, p.decay);
@@ -78,7 +82,9 @@ std::vector<double> Rotate(std::size_t n) {
 
 // A short cheerful jingle: a rising arpeggio that lands on a ringing chord.
 std::vector<double> Start(std::size_t n) {
-    struct Note { double freq, start, decay, level; };
+    struct Note {
+        double freq, start, decay, level;
+    };
     static constexpr Note notes[] = {
         {523.25, 0.00, 0.18, 0.8},  // C5
         {659.25, 0.13, 0.18, 0.8},  // E5
@@ -99,7 +105,8 @@ std::vector<double> Start(std::size_t n) {
             if (e == 0) continue;
             const double ph = 2 * kPi * note.freq * (t - note.start);
             // sine with a touch of octave and twelfth: a soft mallet tone
-            v += note.level * e * (std::sin(ph) + 0.25 * std::sin(2 * ph) + 0.08 * std::sin(3 * ph));
+            v +=
+                note.level * e * (std::sin(ph) + 0.25 * std::sin(2 * ph) + 0.08 * std::sin(3 * ph));
         }
         s[i] = v;
     }

@@ -1,6 +1,6 @@
 #include "synth.h"
 
-#include "wavwrite.h"
+#include "wav_write.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,8 @@ std::vector<std::uint8_t> ToSamples(std::vector<double> signal, double peak) {
         if (i + fadeOut >= n) signal[i] *= Smooth(double(n - 1 - i) / double(fadeOut));
     }
     double top = 0;
-    for (double v : signal) top = std::max(top, std::fabs(v));
+    for (double v : signal)
+        top = std::max(top, std::fabs(v));
     const double gain = top > 0 ? peak / top : 0;
     std::vector<std::uint8_t> out(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -38,7 +38,8 @@ std::unique_ptr<tk::TBitmap> Button(const std::string& word, Look look, int text
     Bevel(*b, plate, sunk ? dark : light, sunk ? light : dark);
     if (!sunk) {
         const tk::TRect in{plate.Left + 1, plate.Top + 1, plate.Right - 1, plate.Bottom - 1};
-        for (int x = in.Left; x < in.Right - 1; ++x) Put(*b, x, in.Top, Mix(At(*b, x, in.Top), light, 0.5));
+        for (int x = in.Left; x < in.Right - 1; ++x)
+            Put(*b, x, in.Top, Mix(At(*b, x, in.Top), light, 0.5));
         for (int x = in.Left; x < in.Right; ++x)
             Put(*b, x, in.Bottom - 1, Mix(At(*b, x, in.Bottom - 1), dark, 0.5));
     }

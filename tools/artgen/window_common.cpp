@@ -8,7 +8,9 @@
 namespace artgen::win {
 
 namespace {
-int Clamp255(double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); }
+int Clamp255(double v) {
+    return int(std::lround(std::clamp(v, 0.0, 255.0)));
+}
 } // namespace
 
 tk::TColor Mix(tk::TColor a, tk::TColor b, double t) {
@@ -27,7 +29,9 @@ tk::TColor Lift(tk::TColor c, int d) {
                    Clamp255(tk::GetBValue(c) + d));
 }
 
-tk::TColor Grey(int level) { return tk::RGB(level, level, level); }
+tk::TColor Grey(int level) {
+    return tk::RGB(level, level, level);
+}
 
 std::unique_ptr<tk::TBitmap> NewBitmap(int width, int height, tk::TColor fill) {
     auto b = std::make_unique<tk::TBitmap>(width, height);
@@ -47,7 +51,8 @@ tk::TColor At(const tk::TBitmap& b, int x, int y) {
 
 void Fill(tk::TBitmap& b, const tk::TRect& r, tk::TColor c) {
     for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) Put(b, x, y, c);
+        for (int x = r.Left; x < r.Right; ++x)
+            Put(b, x, y, c);
 }
 
 void Frame(tk::TBitmap& b, const tk::TRect& r, tk::TColor c) {
@@ -63,7 +68,8 @@ void Frame(tk::TBitmap& b, const tk::TRect& r, tk::TColor c) {
 
 void ShadeRect(tk::TBitmap& b, const tk::TRect& r, double f) {
     for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) Put(b, x, y, Scale(At(b, x, y), f));
+        for (int x = r.Left; x < r.Right; ++x)
+            Put(b, x, y, Scale(At(b, x, y), f));
 }
 
 void ShadeBevel(tk::TBitmap& b, const tk::TRect& r, int width, bool raised, double strength) {
@@ -74,18 +80,26 @@ void ShadeBevel(tk::TBitmap& b, const tk::TRect& r, int width, bool raised, doub
         const int l = r.Left + i, t = r.Top + i, rr = r.Right - 1 - i, bb = r.Bottom - 1 - i;
         if (l > rr || t > bb) break;
         // Top and left first, then bottom and right, which own the two odd corners.
-        for (int x = l; x < rr; ++x) Put(b, x, t, Scale(At(b, x, t), topLeft));
-        for (int y = t + 1; y < bb; ++y) Put(b, l, y, Scale(At(b, l, y), topLeft));
-        for (int x = l; x <= rr; ++x) Put(b, x, bb, Scale(At(b, x, bb), bottomRight));
-        for (int y = t; y < bb; ++y) Put(b, rr, y, Scale(At(b, rr, y), bottomRight));
+        for (int x = l; x < rr; ++x)
+            Put(b, x, t, Scale(At(b, x, t), topLeft));
+        for (int y = t + 1; y < bb; ++y)
+            Put(b, l, y, Scale(At(b, l, y), topLeft));
+        for (int x = l; x <= rr; ++x)
+            Put(b, x, bb, Scale(At(b, x, bb), bottomRight));
+        for (int y = t; y < bb; ++y)
+            Put(b, rr, y, Scale(At(b, rr, y), bottomRight));
     }
 }
 
 void Bevel(tk::TBitmap& b, const tk::TRect& r, tk::TColor light, tk::TColor dark) {
-    for (int x = r.Left; x < r.Right - 1; ++x) Put(b, x, r.Top, light);
-    for (int y = r.Top; y < r.Bottom - 1; ++y) Put(b, r.Left, y, light);
-    for (int x = r.Left; x < r.Right; ++x) Put(b, x, r.Bottom - 1, dark);
-    for (int y = r.Top; y < r.Bottom; ++y) Put(b, r.Right - 1, y, dark);
+    for (int x = r.Left; x < r.Right - 1; ++x)
+        Put(b, x, r.Top, light);
+    for (int y = r.Top; y < r.Bottom - 1; ++y)
+        Put(b, r.Left, y, light);
+    for (int x = r.Left; x < r.Right; ++x)
+        Put(b, x, r.Bottom - 1, dark);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        Put(b, r.Right - 1, y, dark);
 }
 
 void PaintWood(tk::TBitmap& b, const tk::TRect& r, std::uint64_t seed, tk::TColor dark,
@@ -114,9 +128,12 @@ void PaintGranite(tk::TBitmap& b, const tk::TRect& r, std::uint64_t seed, tk::TC
             const double c = cloud.Fractal(x * 0.06, y * 0.06, 4);
             const double speck = grain.Unit();
             double f = 0.82 + 0.35 * (c - 0.5);
-            if (speck < 0.07) f *= 0.62;       // dark mica
-            else if (speck > 0.955) f *= 1.45; // light feldspar
-            else f *= 0.94 + 0.12 * grain.Unit();
+            if (speck < 0.07)
+                f *= 0.62; // dark mica
+            else if (speck > 0.955)
+                f *= 1.45; // light feldspar
+            else
+                f *= 0.94 + 0.12 * grain.Unit();
             Put(b, x, y, Scale(base, f));
         }
 }
@@ -147,8 +164,10 @@ Coverage TextCoverage(int w, int h, const std::string& text, int height, bool bo
         for (int x = 0; x < w; ++x) {
             int sum = 0;
             for (int j = 0; j < k; ++j)
-                for (int i = 0; i < k; ++i) sum += tk::GetRValue(At(big, x * k + i, y * k + j));
-            cov.alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] = float(sum) / (255.0f * k * k);
+                for (int i = 0; i < k; ++i)
+                    sum += tk::GetRValue(At(big, x * k + i, y * k + j));
+            cov.alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                float(sum) / (255.0f * k * k);
         }
     return cov;
 }
@@ -172,7 +191,8 @@ int TextWidthAt(const std::string& text, int height, bool bold) {
 
 int FitTextHeight(const std::string& text, bool bold, int maxWidth, int maxHeight) {
     int h = maxHeight;
-    while (h > 4 && TextWidthAt(text, h, bold) > maxWidth) --h;
+    while (h > 4 && TextWidthAt(text, h, bold) > maxWidth)
+        --h;
     return h;
 }
 

@@ -21,13 +21,13 @@ struct Box {
     int coreX, coreY;             // the core column (vertical bars) or row (horizontal), else -1
 };
 constexpr std::array<Box, 7> kSegments{{
-    {1, 1, 8, 2, -1, 2},   // a
-    {7, 1, 8, 7, 7, -1},   // b
-    {7, 6, 8, 12, 7, -1},  // c
+    {1, 1, 8, 2, -1, 2},    // a
+    {7, 1, 8, 7, 7, -1},    // b
+    {7, 6, 8, 12, 7, -1},   // c
     {1, 11, 8, 12, -1, 11}, // d
-    {1, 6, 2, 12, 2, -1},  // e
-    {1, 1, 2, 7, 2, -1},   // f
-    {1, 6, 8, 7, -1, 6},   // g
+    {1, 6, 2, 12, 2, -1},   // e
+    {1, 1, 2, 7, 2, -1},    // f
+    {1, 6, 8, 7, -1, 6},    // g
 }};
 
 // Lit segments per digit, bit 0 for a up to bit 6 for g.
@@ -67,7 +67,8 @@ void DrawCell(tk::TBitmap& strip, int cell, unsigned lit) {
 std::vector<Picture> DigitPictures() {
     auto strip = NewBitmap(kCell * kCells, kHeight, tk::clBlack);
     DrawCell(*strip, 0, 0);
-    for (int d = 0; d < 10; ++d) DrawCell(*strip, d + 1, kLitSegments[std::size_t(d)]);
+    for (int d = 0; d < 10; ++d)
+        DrawCell(*strip, d + 1, kLitSegments[std::size_t(d)]);
     std::vector<Picture> out;
     out.push_back(MakePicture("DIGITS", std::move(strip), 4,
                               {tk::clBlack, kUnlitEdge, kUnlitCore, kLitEdge, kLitCore}));

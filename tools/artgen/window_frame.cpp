@@ -19,8 +19,8 @@ constexpr tk::TColor kGripDark = tk::RGB(169, 144, 109);
 constexpr tk::TColor kGripLight = tk::RGB(211, 198, 179);
 
 const std::vector<tk::TColor>& FramePalette() {
-    static const std::vector<tk::TColor> palette{kOutline, kHighlight, kFace, kBottomFace,
-                                                 kShadow, kLowerTitle, kGripDark, kGripLight};
+    static const std::vector<tk::TColor> palette{kOutline, kHighlight,  kFace,     kBottomFace,
+                                                 kShadow,  kLowerTitle, kGripDark, kGripLight};
     return palette;
 }
 
@@ -45,9 +45,9 @@ tk::TColor FramePixel(int x, int y) {
         return kHighlight;
     }
     if (inner == 1) {
-        if (y < kBody.Top && dy >= dx) return kLowerTitle;   // under the title strip
+        if (y < kBody.Top && dy >= dx) return kLowerTitle;    // under the title strip
         if (y >= kBody.Bottom && dy >= dx) return kHighlight; // top of the bottom edge
-        return x < kBody.Left ? kShadow : kHighlight;       // inner sides of the edges
+        return x < kBody.Left ? kShadow : kHighlight;         // inner sides of the edges
     }
     return y >= kBody.Bottom ? kBottomFace : kFace;
 }
@@ -55,7 +55,8 @@ tk::TColor FramePixel(int x, int y) {
 std::unique_ptr<tk::TBitmap> Cut(const tk::TBitmap& whole, tk::TRect r) {
     auto piece = NewBitmap(r.Width(), r.Height(), kOutline);
     for (int y = 0; y < r.Height(); ++y)
-        for (int x = 0; x < r.Width(); ++x) Put(*piece, x, y, At(whole, r.Left + x, r.Top + y));
+        for (int x = 0; x < r.Width(); ++x)
+            Put(*piece, x, y, At(whole, r.Left + x, r.Top + y));
     return piece;
 }
 
@@ -63,7 +64,8 @@ std::unique_ptr<tk::TBitmap> Cut(const tk::TBitmap& whole, tk::TRect r) {
 std::unique_ptr<tk::TBitmap> Grip(const tk::TBitmap& whole) {
     auto grip = Cut(whole, {16, 0, 32, 18});
     for (int y = 3; y <= 14; ++y)
-        for (int x = 0; x < 16; ++x) Put(*grip, x, y, (y % 2 == 1) ? kGripDark : kGripLight);
+        for (int x = 0; x < 16; ++x)
+            Put(*grip, x, y, (y % 2 == 1) ? kGripDark : kGripLight);
     return grip;
 }
 
@@ -88,21 +90,21 @@ std::unique_ptr<tk::TBitmap> WindowButton(const tk::TBitmap& whole, Glyph glyph,
     // Glyph box: 6 by 6 at the square's middle.
     const int gx = 5 + o, gy = 6 + o;
     switch (glyph) {
-        case Glyph::Bar:
-            Fill(*b, {gx, gy + 4, gx + 6, gy + 6}, kOutline);
-            break;
-        case Glyph::Square:
-            Frame(*b, {gx, gy, gx + 6, gy + 6}, kOutline);
-            Fill(*b, {gx, gy, gx + 6, gy + 2}, kOutline); // a window's title bar
-            break;
-        case Glyph::Cross: {
-            // Two pixels thick, five rows, so the cross stays crisp at this size.
-            static const char* const kCross[] = {"##..##", ".####.", "..##..", ".####.", "##..##"};
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 6; ++x)
-                    if (kCross[y][x] == '#') Put(*b, gx + x, gy + 1 + y, kOutline);
-            break;
-        }
+    case Glyph::Bar:
+        Fill(*b, {gx, gy + 4, gx + 6, gy + 6}, kOutline);
+        break;
+    case Glyph::Square:
+        Frame(*b, {gx, gy, gx + 6, gy + 6}, kOutline);
+        Fill(*b, {gx, gy, gx + 6, gy + 2}, kOutline); // a window's title bar
+        break;
+    case Glyph::Cross: {
+        // Two pixels thick, five rows, so the cross stays crisp at this size.
+        static const char* const kCross[] = {"##..##", ".####.", "..##..", ".####.", "##..##"};
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x)
+                if (kCross[y][x] == '#') Put(*b, gx + x, gy + 1 + y, kOutline);
+        break;
+    }
     }
     return b;
 }
@@ -112,7 +114,8 @@ std::unique_ptr<tk::TBitmap> WindowButton(const tk::TBitmap& whole, Glyph glyph,
 std::vector<Picture> FramePictures() {
     tk::TBitmap whole(kW, kH);
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) Put(whole, x, y, FramePixel(x, y));
+        for (int x = 0; x < kW; ++x)
+            Put(whole, x, y, FramePixel(x, y));
 
     std::vector<Picture> out;
     auto add = [&out](const char* name, std::unique_ptr<tk::TBitmap> b) {

@@ -31,7 +31,8 @@ void LightBar(tk::TBitmap& b, int x0, int x1, int y) {
             if (end && i != 1) continue;
             Put(b, x, y + i, end ? Mix(rows[i], At(b, x, y + i), 0.4) : rows[i]);
         }
-    for (int x = x0 + 1; x <= x1 + 1; ++x) Put(b, x, y + 3, Scale(At(b, x, y + 3), 0.6));
+    for (int x = x0 + 1; x <= x1 + 1; ++x)
+        Put(b, x, y + 3, Scale(At(b, x, y + 3), 0.6));
 }
 
 // A raised panel: the wood lifted a little with a two-pixel bevel.
@@ -94,7 +95,8 @@ std::vector<Picture> GameBackPictures() {
     LightBar(*b, 219, 305, 34);
     Logo(*b);
     Panel(*b, {229, 72, 295, 148});
-    for (int i = 0; i < 3; ++i) Slot(*b, tk::Bounds(236, 79 + 23 * i, 52, 16));
+    for (int i = 0; i < 3; ++i)
+        Slot(*b, tk::Bounds(236, 79 + 23 * i, 52, 16));
     // Bars above and below the two credit labels.
     LightBar(*b, 219, 305, 165);
     LightBar(*b, 219, 305, 196);

@@ -37,9 +37,12 @@ void Stone(tk::TBitmap& b, int x0, int y0, const StoneLook& s) {
             const bool cornerX = x == 0 || x == n - 1, cornerY = y == 0 || y == n - 1;
             if (cornerX && cornerY) continue; // stays red
             tk::TColor c = ((x * 3 + y * 5) % 7 == 0) ? s.grain : s.face;
-            if (cornerX || cornerY) c = s.outline;
-            else if (y == 1 || x == 1) c = (x == n - 2 || y == n - 2) ? s.face : s.highlight;
-            else if (y == n - 2 || x == n - 2) c = s.shadow;
+            if (cornerX || cornerY)
+                c = s.outline;
+            else if (y == 1 || x == 1)
+                c = (x == n - 2 || y == n - 2) ? s.face : s.highlight;
+            else if (y == n - 2 || x == n - 2)
+                c = s.shadow;
             Put(b, x0 + x, y0 + y, c);
         }
 }
@@ -73,46 +76,18 @@ std::unique_ptr<tk::TBitmap> FromArt(const std::array<const char*, 18>& rows,
 
 // An hourglass between two pale wooden caps, its sand running down through the neck.
 constexpr std::array<const char*, 18> kHourglass{
-    "..............",
-    ".HHHHHHHHHHHH.",
-    ".hhhhhhhhhhhh.",
-    "..GggggggggG..",
-    "..GSSSSSSSSG..",
-    "..GSSSSSSSSG..",
-    "...GSSSSSSG...",
-    "....GSSSSG....",
-    ".....GSSG.....",
-    "......ss......",
-    ".....GssG.....",
-    "....GgssgG....",
-    "...GggssggG...",
-    "..GggSSSSggG..",
-    "..GSSSSSSSSG..",
-    ".hhhhhhhhhhhh.",
-    ".HHHHHHHHHHHH.",
-    "..............",
+    "..............", ".HHHHHHHHHHHH.", ".hhhhhhhhhhhh.", "..GggggggggG..", "..GSSSSSSSSG..",
+    "..GSSSSSSSSG..", "...GSSSSSSG...", "....GSSSSG....", ".....GSSG.....", "......ss......",
+    ".....GssG.....", "....GgssgG....", "...GggssggG...", "..GggSSSSggG..", "..GSSSSSSSSG..",
+    ".hhhhhhhhhhhh.", ".HHHHHHHHHHHH.", "..............",
 };
 
 // A percent sign: two rings and a steep stroke.
 constexpr std::array<const char*, 18> kPercent{
-    "..............",
-    "..............",
-    "..OOO.....OO..",
-    ".OO.OO....OO..",
-    ".O...O...OO...",
-    ".O...O...OO...",
-    ".OO.OO..OO....",
-    "..OOO...OO....",
-    ".......OO.....",
-    "......OO......",
-    ".....OO.......",
-    "....OO..OOO...",
-    "....OO.OO.OO..",
-    "...OO..O...O..",
-    "...OO..O...O..",
-    "..OO...OO.OO..",
-    "..OO....OOO...",
-    "..............",
+    "..............", "..............", "..OOO.....OO..", ".OO.OO....OO..", ".O...O...OO...",
+    ".O...O...OO...", ".OO.OO..OO....", "..OOO...OO....", ".......OO.....", "......OO......",
+    ".....OO.......", "....OO..OOO...", "....OO.OO.OO..", "...OO..O...O..", "...OO..O...O..",
+    "..OO...OO.OO..", "..OO....OOO...", "..............",
 };
 
 } // namespace
@@ -132,8 +107,8 @@ std::vector<Picture> HudPictures() {
                                                    {'S', tk::RGB(255, 206, 92)},
                                                    {'s', tk::RGB(255, 228, 150)}}),
                               24));
-    out.push_back(MakePicture("ICONPERCENT",
-                              FromArt(kPercent, {{'O', tk::RGB(240, 230, 206)}}), 24));
+    out.push_back(
+        MakePicture("ICONPERCENT", FromArt(kPercent, {{'O', tk::RGB(240, 230, 206)}}), 24));
     return out;
 }
 

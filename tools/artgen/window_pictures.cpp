@@ -7,7 +7,8 @@ std::vector<Picture> WindowPictures() {
     for (auto make : {win::DigitPictures, win::FramePictures, win::GameBackPictures,
                       win::HudPictures, win::CommandButtonPictures, win::SplashPictures,
                       win::DialogPictures, win::StoneSamplePictures})
-        for (Picture& p : make()) all.push_back(std::move(p));
+        for (Picture& p : make())
+            all.push_back(std::move(p));
     return all;
 }
 

@@ -45,7 +45,8 @@ std::vector<Picture> SplashPictures() {
         for (int x = 0; x < kW; ++x) {
             double s = 0;
             for (int j = -1; j <= 1; ++j)
-                for (int i = -1; i <= 1; ++i) s += cov.At(x - 4 + i, y - 4 + j);
+                for (int i = -1; i <= 1; ++i)
+                    s += cov.At(x - 4 + i, y - 4 + j);
             s /= 9.0;
             if (s > 0) Put(*b, x, y, Scale(At(*b, x, y), 1.0 - 0.65 * s));
         }
@@ -62,7 +63,8 @@ std::vector<Picture> SplashPictures() {
         for (int x = 0; x < kW; ++x) {
             double s = 0;
             for (int j = -1; j <= 1; ++j)
-                for (int i = -1; i <= 1; ++i) s += raw(x + i, y + j) * ((i == 0) + 1) * ((j == 0) + 1);
+                for (int i = -1; i <= 1; ++i)
+                    s += raw(x + i, y + j) * ((i == 0) + 1) * ((j == 0) + 1);
             relief[std::size_t(y * kW + x)] = s / 16.0;
         }
     auto h = [&relief](int x, int y) {
@@ -79,8 +81,10 @@ std::vector<Picture> SplashPictures() {
             const double gx = h(x + 1, y) - h(x - 1, y), gy = h(x, y + 1) - h(x, y - 1);
             const double light = std::clamp(1.0 + 1.2 * (gx + gy), 0.4, 1.75);
             double tone = 0.82 + 0.3 * mottle.Fractal(x * 0.05, y * 0.08, 3);
-            if (grain < 0.06) tone *= 0.8;
-            else if (grain > 0.97) tone *= 1.15;
+            if (grain < 0.06)
+                tone *= 0.8;
+            else if (grain > 0.97)
+                tone *= 1.15;
             const tk::TColor stone = Scale(tk::RGB(136, 92, 58), tone * light);
             Put(*b, x, y, Mix(At(*b, x, y), stone, a));
         }

@@ -1,4 +1,4 @@
-#include "support/pixelcheck.h"
+#include "support/pixel_check.h"
 #include "toolkit/graphics.h"
 
 #include <gtest/gtest.h>

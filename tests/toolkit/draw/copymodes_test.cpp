@@ -1,6 +1,6 @@
-#include "support/filefixtures.h"
-#include "support/pixelcheck.h"
-#include "toolkit/bmpdecode.h"
+#include "support/file_fixtures.h"
+#include "support/pixel_check.h"
+#include "toolkit/bmp_decode.h"
 #include "toolkit/graphics.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The embedding build step, run over a small fixture folder.
 #include "builtin_resources.h"
-#include "toolkit/bmpdecode.h"
+#include "toolkit/bmp_decode.h"
 #include "toolkit/resources.h"
-#include "toolkit/wavefile.h"
+#include "toolkit/wave_file.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,8 @@ TEST(SdlKeys, VirtualKeys) {
         {"Space", Key(SDL_SCANCODE_SPACE, SDLK_SPACE), 32},
         {"a key without a code", Key(SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN), 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(tk::sdl::VirtualKey(c.key), c.want) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(tk::sdl::VirtualKey(c.key), c.want) << c.what;
 }
 
 // The keypad goes by position: with NumLock off X reports End, Down, Begin and so on, and the
@@ -51,23 +52,32 @@ TEST(SdlKeys, KeypadDigitsByScancodeWithAndWithoutNumLock) {
         SDL_Keycode numLockOn, numLockOff;
         std::uint16_t want;
     } cases[] = {
-        {SDL_SCANCODE_KP_0, SDLK_KP_0, SDLK_INSERT, 96},  {SDL_SCANCODE_KP_1, SDLK_KP_1, SDLK_END, 97},
-        {SDL_SCANCODE_KP_2, SDLK_KP_2, SDLK_DOWN, 98},    {SDL_SCANCODE_KP_3, SDLK_KP_3, SDLK_PAGEDOWN, 99},
-        {SDL_SCANCODE_KP_4, SDLK_KP_4, SDLK_LEFT, 100},   {SDL_SCANCODE_KP_5, SDLK_KP_5, SDLK_UNKNOWN, 101},
-        {SDL_SCANCODE_KP_6, SDLK_KP_6, SDLK_RIGHT, 102},  {SDL_SCANCODE_KP_7, SDLK_KP_7, SDLK_HOME, 103},
-        {SDL_SCANCODE_KP_8, SDLK_KP_8, SDLK_UP, 104},     {SDL_SCANCODE_KP_9, SDLK_KP_9, SDLK_PAGEUP, 105},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, SDLK_INSERT, 96},
+        {SDL_SCANCODE_KP_1, SDLK_KP_1, SDLK_END, 97},
+        {SDL_SCANCODE_KP_2, SDLK_KP_2, SDLK_DOWN, 98},
+        {SDL_SCANCODE_KP_3, SDLK_KP_3, SDLK_PAGEDOWN, 99},
+        {SDL_SCANCODE_KP_4, SDLK_KP_4, SDLK_LEFT, 100},
+        {SDL_SCANCODE_KP_5, SDLK_KP_5, SDLK_UNKNOWN, 101},
+        {SDL_SCANCODE_KP_6, SDLK_KP_6, SDLK_RIGHT, 102},
+        {SDL_SCANCODE_KP_7, SDLK_KP_7, SDLK_HOME, 103},
+        {SDL_SCANCODE_KP_8, SDLK_KP_8, SDLK_UP, 104},
+        {SDL_SCANCODE_KP_9, SDLK_KP_9, SDLK_PAGEUP, 105},
         {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, SDLK_KP_ENTER, 13},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tk::sdl::VirtualKey(Key(c.sc, c.numLockOn, KMOD_NUM)), c.want) << "NumLock on, " << c.want;
-        EXPECT_EQ(tk::sdl::VirtualKey(Key(c.sc, c.numLockOff)), c.want) << "NumLock off, " << c.want;
+        EXPECT_EQ(tk::sdl::VirtualKey(Key(c.sc, c.numLockOn, KMOD_NUM)), c.want)
+            << "NumLock on, " << c.want;
+        EXPECT_EQ(tk::sdl::VirtualKey(Key(c.sc, c.numLockOff)), c.want)
+            << "NumLock off, " << c.want;
     }
 }
 
 TEST(SdlKeys, ModifiersBeforeTheKeyAndShiftBits) {
     // SDL reports a modifier key's event with its own change applied already.
-    EXPECT_EQ(tk::sdl::ModsBeforeKey(Key(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), true), KMOD_NONE);
-    EXPECT_EQ(tk::sdl::ModsBeforeKey(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_NONE), false), KMOD_LCTRL);
+    EXPECT_EQ(tk::sdl::ModsBeforeKey(Key(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), true),
+              KMOD_NONE);
+    EXPECT_EQ(tk::sdl::ModsBeforeKey(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_NONE), false),
+              KMOD_LCTRL);
     EXPECT_EQ(tk::sdl::ModsBeforeKey(Key(SDL_SCANCODE_A, SDLK_a, KMOD_RSHIFT), true), KMOD_RSHIFT);
     EXPECT_EQ(tk::sdl::ShiftBits(KMOD_RSHIFT | KMOD_LCTRL, SDL_BUTTON_LMASK | SDL_BUTTON_RMASK),
               tk::hsShift | tk::hsCtrl | tk::hsLeft | tk::hsRight);

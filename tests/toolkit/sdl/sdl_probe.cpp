@@ -29,21 +29,36 @@ using namespace tk;
 
 const char* TypeName(HostEventType t) {
     switch (t) {
-    case HostEventType::None: return "None";
-    case HostEventType::MouseMove: return "MouseMove";
-    case HostEventType::MouseDown: return "MouseDown";
-    case HostEventType::MouseUp: return "MouseUp";
-    case HostEventType::MouseWheel: return "MouseWheel";
-    case HostEventType::KeyDown: return "KeyDown";
-    case HostEventType::KeyUp: return "KeyUp";
-    case HostEventType::CloseRequest: return "CloseRequest";
-    case HostEventType::FocusIn: return "FocusIn";
-    case HostEventType::FocusOut: return "FocusOut";
-    case HostEventType::Minimized: return "Minimized";
-    case HostEventType::Restored: return "Restored";
-    case HostEventType::Exposed: return "Exposed";
-    case HostEventType::Quit: return "Quit";
-    case HostEventType::MouseLeave: return "MouseLeave";
+    case HostEventType::None:
+        return "None";
+    case HostEventType::MouseMove:
+        return "MouseMove";
+    case HostEventType::MouseDown:
+        return "MouseDown";
+    case HostEventType::MouseUp:
+        return "MouseUp";
+    case HostEventType::MouseWheel:
+        return "MouseWheel";
+    case HostEventType::KeyDown:
+        return "KeyDown";
+    case HostEventType::KeyUp:
+        return "KeyUp";
+    case HostEventType::CloseRequest:
+        return "CloseRequest";
+    case HostEventType::FocusIn:
+        return "FocusIn";
+    case HostEventType::FocusOut:
+        return "FocusOut";
+    case HostEventType::Minimized:
+        return "Minimized";
+    case HostEventType::Restored:
+        return "Restored";
+    case HostEventType::Exposed:
+        return "Exposed";
+    case HostEventType::Quit:
+        return "Quit";
+    case HostEventType::MouseLeave:
+        return "MouseLeave";
     }
     return "?";
 }
@@ -55,16 +70,16 @@ void Print(const HostEvent& e) {
         break;
     case HostEventType::MouseDown:
     case HostEventType::MouseUp:
-        std::printf("%s win=%u x=%d y=%d button=%d shift=%u clicks=%d\n", TypeName(e.type), e.window,
-                    e.x, e.y, int(e.button), e.shift, e.clicks);
+        std::printf("%s win=%u x=%d y=%d button=%d shift=%u clicks=%d\n", TypeName(e.type),
+                    e.window, e.x, e.y, int(e.button), e.shift, e.clicks);
         break;
     case HostEventType::MouseWheel:
         std::printf("MouseWheel win=%u x=%d y=%d wheel=%d\n", e.window, e.x, e.y, e.wheel);
         break;
     case HostEventType::KeyDown:
     case HostEventType::KeyUp:
-        std::printf("%s win=%u key=%u shift=%u repeat=%d\n", TypeName(e.type), e.window, e.key, e.shift,
-                    e.repeat ? 1 : 0);
+        std::printf("%s win=%u key=%u shift=%u repeat=%d\n", TypeName(e.type), e.window, e.key,
+                    e.shift, e.repeat ? 1 : 0);
         break;
     default:
         std::printf("%s win=%u\n", TypeName(e.type), e.window);
@@ -72,7 +87,9 @@ void Print(const HostEvent& e) {
     }
 }
 
-TPixel ParseColor(const std::string& hex) { return TPixel(std::stoul(hex, nullptr, 16)) & 0xFFFFFFu; }
+TPixel ParseColor(const std::string& hex) {
+    return TPixel(std::stoul(hex, nullptr, 16)) & 0xFFFFFFu;
+}
 
 // Four quadrants (red, green, blue, yellow) and a one-pixel black and white checker in the
 // top-left 8 x 8, which shows whether enlarging keeps single pixels sharp.
@@ -102,10 +119,8 @@ struct Probe {
     bool WaitForClock(std::uint64_t samples) {
         for (int i = 0; i < 20000; ++i) {
             const sdl::AudioState s = host.SoundState();
-            if (!s.open)
-                return false;
-            if (s.clock >= samples)
-                return true;
+            if (!s.open) return false;
+            if (s.clock >= samples) return true;
             usleep(500);
         }
         return false;
@@ -115,8 +130,7 @@ struct Probe {
         std::istringstream in(line);
         std::string cmd;
         in >> cmd;
-        if (cmd.empty())
-            return;
+        if (cmd.empty()) return;
         WindowId id = 0;
         if (cmd == "create") {
             WindowDesc d;
@@ -233,7 +247,8 @@ struct Probe {
             std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)),
                                             std::istreambuf_iterator<char>());
             if (cmd == "playat" && !WaitForClock(at))
-                std::printf("error the device never reached %llu samples\n", (unsigned long long)at);
+                std::printf("error the device never reached %llu samples\n",
+                            (unsigned long long)at);
             const sdl::AudioState before = host.SoundState();
             const auto t0 = std::chrono::steady_clock::now();
             host.PlayWave(bytes);
@@ -242,12 +257,13 @@ struct Probe {
             const sdl::AudioState after = host.SoundState();
             // before=-1: the device was closed, so the cue is the first thing in a new file.
             std::printf("cue before=%lld opens=%d buffer=%d us=%lld t=%llu\n",
-                        before.open ? (long long)before.clock : -1LL, after.opens, after.bufferSamples,
-                        (long long)us.count(), (unsigned long long)host.NowMs());
+                        before.open ? (long long)before.clock : -1LL, after.opens,
+                        after.bufferSamples, (long long)us.count(),
+                        (unsigned long long)host.NowMs());
         } else if (cmd == "sound") {
             const sdl::AudioState s = host.SoundState();
-            std::printf("sound open=%d clock=%llu opens=%d\n", s.open ? 1 : 0, (unsigned long long)s.clock,
-                        s.opens);
+            std::printf("sound open=%d clock=%llu opens=%d\n", s.open ? 1 : 0,
+                        (unsigned long long)s.clock, s.opens);
         } else if (cmd == "audiofile") {
             // The disk driver reads it at each open: one file per device session.
             std::string path;
@@ -291,8 +307,7 @@ int main() {
             ssize_t n;
             while ((n = read(0, buf, sizeof buf)) > 0)
                 pending.append(buf, std::size_t(n));
-            if (n == 0)
-                inputOpen = false; // the test went away: finish what it sent, then stop
+            if (n == 0) inputOpen = false; // the test went away: finish what it sent, then stop
             for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos;) {
                 const std::string line = pending.substr(0, nl);
                 pending.erase(0, nl + 1);
@@ -310,8 +325,7 @@ int main() {
         HostEvent ev;
         if (probe->host.WaitEvent(ev, 20)) {
             Print(ev);
-            if (ev.type == HostEventType::Quit)
-                probe->running = false;
+            if (ev.type == HostEventType::Quit) probe->running = false;
         }
     }
     std::printf("bye\n");

@@ -2,7 +2,7 @@
 
 #include "toolkit/checkbox.h"
 #include "toolkit/label.h"
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 
 using namespace tk;
 using namespace stdctrls_test;

@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
             s.build(f, host, w);
             f->Show();
             app.ProcessMessages();
-            const std::string path = dir + "/" + s.name +
-                                     (scale > 1 ? "-" + std::to_string(scale) + "x" : "") + ".png";
+            const std::string path =
+                dir + "/" + s.name + (scale > 1 ? "-" + std::to_string(scale) + "x" : "") + ".png";
             if (!host.SaveDevicePicture(w, path)) {
                 std::fprintf(stderr, "could not write %s\n", path.c_str());
                 ++failures;

@@ -1,7 +1,7 @@
 #include "stdctrls_fixture.h"
 
 #include "toolkit/label.h"
-#include "toolkit/paintbox.h"
+#include "toolkit/paint_box.h"
 #include "toolkit/text.h"
 
 using namespace tk;

@@ -1,7 +1,7 @@
 // The windows at a display scale of 1, 2 and 4 on the headless host: text drawn from the font
 // at k times its size, everything else k by k blocks of the logical picture, and the logical
 // picture and every measurement the same as at scale 1.
-#include "tests/support/pixelcheck.h"
+#include "tests/support/pixel_check.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
 #include "toolkit/stdctrls.h"

@@ -20,7 +20,9 @@ using Log = std::vector<std::string>;
 // Names every notice it gets ("A down", "A enter", "A click", ...) in a shared log.
 template <class Base> class Recorder : public Base {
   public:
-    Recorder(TComponent* owner, std::string name, Log& log) : Base(owner), log_(log) { this->Name = name; }
+    Recorder(TComponent* owner, std::string name, Log& log) : Base(owner), log_(log) {
+        this->Name = name;
+    }
     void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
         Note("down " + Where(x, y));
         Base::MouseDown(b, s, x, y);
@@ -30,8 +32,7 @@ template <class Base> class Recorder : public Base {
         Base::MouseUp(b, s, x, y);
     }
     void MouseMove(TShiftState s, int x, int y) override {
-        if (logMoves)
-            Note("move " + Where(x, y));
+        if (logMoves) Note("move " + Where(x, y));
         Base::MouseMove(s, x, y);
     }
     void MouseEnter() override { Note("enter"); }
@@ -46,8 +47,7 @@ template <class Base> class Recorder : public Base {
             this->Canvas().Brush.Color = fill;
             this->Canvas().FillRect(this->ClientRect());
         }
-        if (paintLog)
-            Note("paint");
+        if (paintLog) Note("paint");
     }
     void Note(const std::string& what) { log_.push_back(this->Name + " " + what); }
     static std::string Where(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }

@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "toolkit/keyrepeat.h"
+#include "toolkit/key_repeat.h"
 
 #include <stdexcept>
 

@@ -12,8 +12,7 @@ class KeyProbe : public TCustomControl {
     }
     void KeyDown(std::uint16_t& key, TShiftState) override {
         log_.push_back(Name + " key " + std::to_string(key));
-        if (key == keeps)
-            key = 0;
+        if (key == keeps) key = 0;
     }
     void DoEnter() override { log_.push_back(Name + " enter"); }
     void DoExit() override { log_.push_back(Name + " exit"); }

@@ -71,7 +71,8 @@ TEST_F(Loop, RunAfterAnEarlyQuitShowsNothing) {
 TEST_F(Loop, OwnerDeletesWhatItOwnsNewestFirst) {
     std::vector<std::string> gone;
     struct Noted : TComponent {
-        Noted(TComponent* o, std::string n, std::vector<std::string>& g) : TComponent(o), name(n), gone(g) {}
+        Noted(TComponent* o, std::string n, std::vector<std::string>& g)
+            : TComponent(o), name(n), gone(g) {}
         ~Noted() override { gone.push_back(name); }
         std::string name;
         std::vector<std::string>& gone;

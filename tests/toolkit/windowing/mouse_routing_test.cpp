@@ -33,8 +33,8 @@ TEST_F(MouseRouting, PressGoesToTopmostVisibleEnabledControl) {
         int x, y;
         const char* want;
     } cases[] = {
-        {5, 5, "A down 5,5"},       {55, 5, "B down 5,5"},      {30, 30, "W down 20,20"},
-        {12, 12, "I down 2,2"},     {55, 55, "W down 45,45"},   {130, 50, "B down 80,50"},
+        {5, 5, "A down 5,5"},   {55, 5, "B down 5,5"},    {30, 30, "W down 20,20"},
+        {12, 12, "I down 2,2"}, {55, 55, "W down 45,45"}, {130, 50, "B down 80,50"},
         {160, 50, "form"},
     };
     for (const Case& c : cases) {
@@ -44,8 +44,7 @@ TEST_F(MouseRouting, PressGoesToTopmostVisibleEnabledControl) {
         app->ProcessMessages();
         std::string got = "form";
         for (const std::string& e : log)
-            if (e.find(" down ") != std::string::npos)
-                got = e;
+            if (e.find(" down ") != std::string::npos) got = e;
         EXPECT_EQ(got, c.want) << "at " << c.x << "," << c.y;
     }
 }
@@ -187,7 +186,8 @@ TEST_F(MouseRouting, CapturedMovesArriveInTheControlsOwnCoordinatesOutsideIt) {
     host.MoveTo(win, -20, 150); // beyond the window: the host still reports it while held
     host.Release(win, -20, 150);
     app->ProcessMessages();
-    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -40,-15", "A move -70,130", "A up -70,130"}));
+    EXPECT_EQ(log, (Log{"A enter", "A down 10,10", "A leave", "A move -40,-15", "A move -70,130",
+                        "A up -70,130"}));
 }
 
 TEST_F(MouseRouting, PressLeaveReturnReleaseClicksOnlyWhenReleasedOnThePressedControl) {
@@ -234,8 +234,12 @@ TEST_F(MouseRouting, AReleaseElsewhereCancelsTheClickForGood) {
 TEST_F(MouseRouting, ButtonAndShiftStateReachTheHandlers) {
     auto* a = Probe<GraphicProbe>(form, "A", {0, 0, 50, 50});
     std::vector<std::pair<TMouseButton, TShiftState>> downs, ups;
-    a->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int, int) { downs.emplace_back(b, s); };
-    a->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState s, int, int) { ups.emplace_back(b, s); };
+    a->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int, int) {
+        downs.emplace_back(b, s);
+    };
+    a->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState s, int, int) {
+        ups.emplace_back(b, s);
+    };
     Settle();
     host.SetModifiers(hsShift);
     host.Press(win, 5, 5, HostButton::Right);
@@ -245,7 +249,8 @@ TEST_F(MouseRouting, ButtonAndShiftStateReachTheHandlers) {
     app->ProcessMessages();
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_EQ(downs[0], std::make_pair(TMouseButton::Right, TShiftState(ssShift | ssRight)));
-    EXPECT_EQ(downs[1], std::make_pair(TMouseButton::Left, TShiftState(ssShift | ssRight | ssLeft | ssDouble)));
+    EXPECT_EQ(downs[1], std::make_pair(TMouseButton::Left,
+                                       TShiftState(ssShift | ssRight | ssLeft | ssDouble)));
     ASSERT_EQ(ups.size(), 2u);
     EXPECT_EQ(ups[0], std::make_pair(TMouseButton::Left, TShiftState(ssShift | ssRight)));
     EXPECT_EQ(ups[1], std::make_pair(TMouseButton::Right, TShiftState(ssShift)));

@@ -52,7 +52,8 @@ TEST_F(Painting, DrawingAtOnceOutsideAPassIsPresented) {
     TCanvas& c = digits->Canvas();
     c.Brush.Color = clWhite;
     c.FillRect({0, 0, 5, 5});
-    EXPECT_EQ(PixelToColor(form->Buffer().ScanLine(196)[39]), clWhite) << "written into the buffer at once";
+    EXPECT_EQ(PixelToColor(form->Buffer().ScanLine(196)[39]), clWhite)
+        << "written into the buffer at once";
     EXPECT_EQ(host.PixelAt(win, 39, 196), clBlack) << "not on screen before the pass ends";
     app->ProcessMessages();
     ASSERT_EQ(Presents().size(), 1u);
@@ -103,7 +104,8 @@ TEST_F(Painting, NonOpaqueControlGetsWhatLiesBeneathRepaintedFirst) {
     log.clear();
     solid->Invalidate();
     app->ProcessMessages();
-    EXPECT_EQ(log, (Log{"Solid paint", "Above paint"})) << "opaque: nothing beneath, but what lies above";
+    EXPECT_EQ(log, (Log{"Solid paint", "Above paint"}))
+        << "opaque: nothing beneath, but what lies above";
 }
 
 // Windowed or not, a control without csOpaque is see-through: the pass paints what lies
@@ -137,10 +139,8 @@ TEST_F(Painting, SeeThroughAndOpaqueControlsWindowedOrNot) {
                 Probe<GraphicProbe>(f, "C", {10, 10, 30, 30})->paintLog = true;
             TControl* c = f->Controls().back();
             c->SetColor(clSilver); // a fill by the pass would show it
-            if (k.opaque)
-                c->ControlStyle |= csOpaque;
-            if (k.windowed)
-                back = makeBack();
+            if (k.opaque) c->ControlStyle |= csOpaque;
+            if (k.windowed) back = makeBack();
             Settle();
             EXPECT_EQ(host.PixelAt(w, 20, 20), clRed) << "shown: what lies beneath, no fill";
 
@@ -174,11 +174,8 @@ TEST_F(Painting, EnablingOrDisablingRepaints) {
         bool enabled;
         int wantPanel, wantInner, wantLone;
     } steps[] = {
-        {lone, false, 0, 0, 1},
-        {lone, false, 0, 0, 0}, // no change, no paint
-        {lone, true, 0, 0, 1},
-        {panel, false, 1, 1, 0},
-        {panel, true, 1, 1, 0},
+        {lone, false, 0, 0, 1}, {lone, false, 0, 0, 0}, // no change, no paint
+        {lone, true, 0, 0, 1},  {panel, false, 1, 1, 0}, {panel, true, 1, 1, 0},
     };
     for (const Step& s : steps) {
         panel->paints = inner->paints = lone->paints = 0;

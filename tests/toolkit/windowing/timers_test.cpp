@@ -1,6 +1,6 @@
 #include "harness.h"
 
-#include "toolkit/timerclock.h"
+#include "toolkit/timer_clock.h"
 
 namespace wtest {
 namespace {
@@ -27,10 +27,9 @@ TEST(NextDue, KeepsThePeriodOrReanchorsAfterAStall) {
     struct Case {
         std::uint64_t due, now, want;
     } cases[] = {
-        {100, 100, 110}, // on time
-        {100, 107, 110}, // a little late: the period holds, no drift
-        {100, 109, 110},
-        {100, 110, 120}, // a whole period late: one tick now, re-anchored
+        {100, 100, 110},                  // on time
+        {100, 107, 110},                  // a little late: the period holds, no drift
+        {100, 109, 110}, {100, 110, 120}, // a whole period late: one tick now, re-anchored
         {100, 555, 565},
     };
     for (const Case& c : cases)
@@ -82,7 +81,10 @@ TEST_F(Timers, SettingTheSameValuesKeepsTheRunningPeriod) {
 TEST_F(Timers, TagIsThePlainIntegerAHandlerSets) {
     auto* t = new TTimer(app.get());
     t->SetInterval(2000);
-    t->OnTimer = [t](TObject* sender) { static_cast<TTimer*>(sender)->Tag = 1; (void)t; };
+    t->OnTimer = [t](TObject* sender) {
+        static_cast<TTimer*>(sender)->Tag = 1;
+        (void)t;
+    };
     EXPECT_EQ(t->Tag, 0);
     RunFor(1999, 1);
     EXPECT_EQ(t->Tag, 0);
@@ -114,8 +116,7 @@ TEST_F(Timers, RunSleepsUntilTheNextDeadline) {
     int n = 0;
     t->OnTimer = [&](TObject*) {
         ticks.push_back(host.NowMs());
-        if (++n == 4)
-            main->Close();
+        if (++n == 4) main->Close();
     };
     app->Run();
     // The headless clock moves only by the waits Run asks for: exactly to each deadline.

@@ -1,7 +1,7 @@
 #include "headless_host.h"
 
-#include "toolkit/devicelayer.h"
-#include "toolkit/pngwrite.h"
+#include "toolkit/device_layer.h"
+#include "toolkit/png_write.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,13 +13,14 @@ HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
 
 HeadlessHost::~HeadlessHost() = default;
 
-void HeadlessHost::PushAt(std::uint64_t atMs, const HostEvent& ev) { scheduled_.emplace(atMs, ev); }
+void HeadlessHost::PushAt(std::uint64_t atMs, const HostEvent& ev) {
+    scheduled_.emplace(atMs, ev);
+}
 
 bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
     // Moves the clock to the first scheduled event due by `until` and queues everything due then.
     auto takeScheduled = [&](std::uint64_t until) {
-        if (scheduled_.empty() || scheduled_.begin()->first > until)
-            return false;
+        if (scheduled_.empty() || scheduled_.begin()->first > until) return false;
         now_ = std::max(now_, scheduled_.begin()->first);
         while (!scheduled_.empty() && scheduled_.begin()->first <= now_) {
             queue_.push_back(scheduled_.begin()->second);
@@ -38,8 +39,7 @@ bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
             now_ += std::uint64_t(timeoutMs); // slept the whole timeout
         }
     }
-    if (queue_.empty())
-        return false;
+    if (queue_.empty()) return false;
     ev = queue_.front();
     queue_.pop_front();
     return true;
@@ -71,7 +71,9 @@ std::uint16_t Bit(HostButton b) {
 
 } // namespace
 
-void HeadlessHost::MoveTo(WindowId w, int x, int y) { Push(Mouse(HostEventType::MouseMove, w, x, y)); }
+void HeadlessHost::MoveTo(WindowId w, int x, int y) {
+    Push(Mouse(HostEventType::MouseMove, w, x, y));
+}
 
 // Click to focus: the window manager raises and activates the window pressed on before the
 // press reaches it, whether the program has disabled it or not.
@@ -165,7 +167,9 @@ HostEvent Simple(HostEventType t, WindowId w = 0) {
 
 } // namespace
 
-void HeadlessHost::Close(WindowId w) { Push(Simple(HostEventType::CloseRequest, w)); }
+void HeadlessHost::Close(WindowId w) {
+    Push(Simple(HostEventType::CloseRequest, w));
+}
 
 void HeadlessHost::FocusIn(WindowId w) {
     focused_ = w;
@@ -175,8 +179,7 @@ void HeadlessHost::FocusIn(WindowId w) {
 
 // The test takes the focus away: to another program.
 void HeadlessHost::FocusOut(WindowId w) {
-    if (focused_ == w)
-        focused_ = 0;
+    if (focused_ == w) focused_ = 0;
     otherProgramFocused_ = true;
     Push(Simple(HostEventType::FocusOut, w));
 }
@@ -200,27 +203,33 @@ void HeadlessHost::RestartWindowManager() {
     }
 }
 
-void HeadlessHost::Leave(WindowId w) { Push(Simple(HostEventType::MouseLeave, w)); }
+void HeadlessHost::Leave(WindowId w) {
+    Push(Simple(HostEventType::MouseLeave, w));
+}
 
 void HeadlessHost::Minimize() {
     minimized_ = true;
     Push(Simple(HostEventType::Minimized));
-    if (focused_)
-        FocusOut(focused_);
+    if (focused_) FocusOut(focused_);
 }
 
 void HeadlessHost::Restore() {
     minimized_ = false;
     Push(Simple(HostEventType::Restored));
-    if (WindowId top = TopVisible(0))
-        FocusIn(top);
+    if (WindowId top = TopVisible(0)) FocusIn(top);
 }
 
-void HeadlessHost::Expose(WindowId w) { Push(Simple(HostEventType::Exposed, w)); }
+void HeadlessHost::Expose(WindowId w) {
+    Push(Simple(HostEventType::Exposed, w));
+}
 
-void HeadlessHost::Quit() { Push(Simple(HostEventType::Quit)); }
+void HeadlessHost::Quit() {
+    Push(Simple(HostEventType::Quit));
+}
 
-void HeadlessHost::DragWindow(WindowId w, int left, int top) { MoveWindow(w, left, top); }
+void HeadlessHost::DragWindow(WindowId w, int left, int top) {
+    MoveWindow(w, left, top);
+}
 
 HeadlessHost::Window* HeadlessHost::Lookup(WindowId w) {
     auto it = windows_.find(w);
@@ -234,8 +243,7 @@ const HeadlessHost::Window* HeadlessHost::Find(WindowId w) const {
 
 const HeadlessHost::Window& HeadlessHost::Get(WindowId w) const {
     const Window* win = Find(w);
-    if (!win)
-        throw std::out_of_range("HeadlessHost: no window " + std::to_string(w));
+    if (!win) throw std::out_of_range("HeadlessHost: no window " + std::to_string(w));
     return *win;
 }
 
@@ -277,16 +285,13 @@ std::vector<WindowId> HeadlessHost::ZOrder() const {
 WindowId HeadlessHost::TopVisible(WindowId except) const {
     const auto order = ZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (*it != except && Get(*it).visible)
-            return *it;
+        if (*it != except && Get(*it).visible) return *it;
     return 0;
 }
 
 void HeadlessHost::MoveFocusTo(WindowId w, std::uint64_t delayIn) {
-    if (w == focused_)
-        return;
-    if (focused_)
-        Push(Simple(HostEventType::FocusOut, focused_));
+    if (w == focused_) return;
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = w;
     otherProgramFocused_ = false;
     if (w && delayIn)
@@ -312,8 +317,7 @@ WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
 }
 
 void HeadlessHost::DestroyWindow(WindowId w) {
-    if (!Lookup(w))
-        return;
+    if (!Lookup(w)) return;
     if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
     windows_.erase(w);
     std::erase(stack_, w);
@@ -321,8 +325,7 @@ void HeadlessHost::DestroyWindow(WindowId w) {
 
 void HeadlessHost::ShowWindow(WindowId w, bool visible) {
     Window* win = Lookup(w);
-    if (!win || win->visible == visible)
-        return;
+    if (!win || win->visible == visible) return;
     win->visible = visible;
     if (visible) return;
     win->stayOnTop = false; // the window manager forgets the states of an unmapped window
@@ -359,24 +362,20 @@ void HeadlessHost::SetStayOnTop(WindowId w, bool onTop) {
 
 void HeadlessHost::RaiseWindow(WindowId w) {
     Window* win = Lookup(w);
-    if (!win)
-        return;
+    if (!win) return;
     std::erase(stack_, w);
     stack_.push_back(w);
     raises_.push_back(w);
-    if (win->visible)
-        MoveFocusTo(w);
+    if (win->visible) MoveFocusTo(w);
 }
 
 void HeadlessHost::SetWindowTitle(WindowId w, const std::string& title) {
-    if (Window* win = Lookup(w))
-        win->title = title;
+    if (Window* win = Lookup(w)) win->title = title;
 }
 
 void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) {
     Window* win = Lookup(w);
-    if (!win)
-        return;
+    if (!win) return;
     TBitmap& pic = *win->picture;
     if (pic.Width() != buffer.Width() || pic.Height() != buffer.Height())
         pic.SetSize(buffer.Width(), buffer.Height());
@@ -392,22 +391,25 @@ void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TR
     for (const TRect& r0 : changed) {
         const TRect r = r0.Intersect(whole);
         log.push_back(r0);
-        if (r.IsEmpty())
-            continue;
+        if (r.IsEmpty()) continue;
         for (int y = r.Top; y < r.Bottom; ++y)
-            std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, pic.ScanLine(y) + r.Left);
+            std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right,
+                      pic.ScanLine(y) + r.Left);
         if (win->device)
-            CopyToDevice(buffer, r, scale_, win->device->Pixels(), std::size_t(win->device->Width()));
+            CopyToDevice(buffer, r, scale_, win->device->Pixels(),
+                         std::size_t(win->device->Width()));
     }
     win->presents.push_back(std::move(log));
-    if (win->presents.size() > kPresentLogLimit)
-        win->presents.erase(win->presents.begin());
+    if (win->presents.size() > kPresentLogLimit) win->presents.erase(win->presents.begin());
     ++win->presentCount;
     if (!frameDir_.empty())
-        SavePng(pic, frameDir_ + "/window" + std::to_string(w) + "-" + std::to_string(frameCount_++) + ".png");
+        SavePng(pic, frameDir_ + "/window" + std::to_string(w) + "-" +
+                         std::to_string(frameCount_++) + ".png");
 }
 
-const TBitmap& HeadlessHost::Picture(WindowId w) const { return *Get(w).picture; }
+const TBitmap& HeadlessHost::Picture(WindowId w) const {
+    return *Get(w).picture;
+}
 
 TColor HeadlessHost::PixelAt(WindowId w, int x, int y) const {
     const TBitmap& pic = Picture(w);
@@ -416,7 +418,9 @@ TColor HeadlessHost::PixelAt(WindowId w, int x, int y) const {
     return PixelToColor(pic.ScanLine(y)[x]);
 }
 
-bool HeadlessHost::SavePicture(WindowId w, const std::string& path) const { return SavePng(Picture(w), path); }
+bool HeadlessHost::SavePicture(WindowId w, const std::string& path) const {
+    return SavePng(Picture(w), path);
+}
 
 const TBitmap& HeadlessHost::DevicePicture(WindowId w) const {
     const Window& win = Get(w);
@@ -433,8 +437,7 @@ void HeadlessHost::ClearPresentLog() {
 }
 
 void HeadlessHost::SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) {
-    if (Window* win = Lookup(w))
-        win->hitTest = std::move(test);
+    if (Window* win = Lookup(w)) win->hitTest = std::move(test);
 }
 
 HostHit HeadlessHost::HitTest(WindowId w, int x, int y) const {
@@ -444,28 +447,26 @@ HostHit HeadlessHost::HitTest(WindowId w, int x, int y) const {
 
 void HeadlessHost::MinimizeAll() {
     ++minimizeCount_;
-    if (minimized_)
-        return;
+    if (minimized_) return;
     Minimize();
 }
 
-CursorId HeadlessHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>&, int hotX,
-                                    int hotY) {
-    if (!cursorsSupported_)
-        return 0;
+CursorId HeadlessHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>&,
+                                    int hotX, int hotY) {
+    if (!cursorsSupported_) return 0;
     const CursorId id = nextCursor_++;
     cursors_[id] = {picture.Width(), picture.Height(), hotX, hotY};
     return id;
 }
 
-TPoint HeadlessHost::ScreenSize() { return screen_; }
+TPoint HeadlessHost::ScreenSize() {
+    return screen_;
+}
 
 bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
     ++fullScreenRequests_;
-    if (!grantFullScreen_)
-        return false;
-    if (!fullScreen_)
-        normalScreen_ = screen_;
+    if (!grantFullScreen_) return false;
+    if (!fullScreen_) normalScreen_ = screen_;
     fullScreen_ = true;
     fullScreenBpp_ = bpp;
     screen_ = {width, height};
@@ -473,8 +474,7 @@ bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
 }
 
 void HeadlessHost::LeaveFullScreen() {
-    if (!fullScreen_)
-        return;
+    if (!fullScreen_) return;
     fullScreen_ = false;
     screen_ = normalScreen_;
 }

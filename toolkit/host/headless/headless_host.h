@@ -33,8 +33,8 @@ class HeadlessHost : public Host {
         bool stayOnTop = false; // as the window manager has it: dropped when the window is hidden
         WindowId owner = 0;
         bool taskbarEntry = true;
-        std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
-        std::unique_ptr<TBitmap> device;  // the same at the host's scale (null at scale 1)
+        std::unique_ptr<TBitmap> picture;         // the last presented pixels, the window's size
+        std::unique_ptr<TBitmap> device;          // the same at the host's scale (null at scale 1)
         std::vector<std::vector<TRect>> presents; // changed rectangles of the latest presents
         std::uint64_t presentCount = 0;           // all presents, also those dropped from the log
         std::function<HostHit(int, int)> hitTest;
@@ -97,7 +97,7 @@ class HeadlessHost : public Host {
 
     // --- what the program did ------------------------------------------------------------
     const Window* Find(WindowId w) const;
-    const Window& Get(WindowId w) const; // throws std::out_of_range for an unknown window
+    const Window& Get(WindowId w) const;   // throws std::out_of_range for an unknown window
     std::vector<WindowId> Windows() const; // live windows, in creation order
     // Live windows bottom to top, as a window manager stacks them: stay-on-top windows above
     // the others, raised ones last, and every owned window right above its owner (raised with
@@ -109,7 +109,7 @@ class HeadlessHost : public Host {
     const std::vector<std::pair<WindowId, bool>>& StayOnTopLog() const { return stayOnTopLog_; }
     // The last presented picture of a window (its full size).
     const TBitmap& Picture(WindowId w) const;
-    TColor PixelAt(WindowId w, int x, int y) const; // RGB of the presented picture
+    TColor PixelAt(WindowId w, int x, int y) const;              // RGB of the presented picture
     bool SavePicture(WindowId w, const std::string& path) const; // PNG
     // Every present of every window also saved as dir/window<id>-<n>.png; empty: stop.
     void SaveEveryFrameTo(const std::string& dir) { frameDir_ = dir; }
@@ -154,8 +154,8 @@ class HeadlessHost : public Host {
     void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
     void MinimizeAll() override;
     bool OtherProgramFocused() override { return focused_ == 0 && otherProgramFocused_; }
-    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
-                          int hotY) override;
+    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
+                          int hotX, int hotY) override;
     void SetCursor(CursorId c) override { cursor_ = c; }
     TPoint ScreenSize() override;
     int DeviceScale() override { return scale_; }

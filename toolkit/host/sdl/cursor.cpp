@@ -7,15 +7,13 @@ namespace tk::sdl {
 CursorSet::~CursorSet() {
     SDL_SetCursor(SDL_GetDefaultCursor());
     for (auto& [id, e] : cursors_)
-        if (e.cursor)
-            SDL_FreeCursor(e.cursor);
+        if (e.cursor) SDL_FreeCursor(e.cursor);
 }
 
 SDL_Cursor* CursorSet::Make(const Entry& e, int scale) {
     const int w = e.width * scale, h = e.height * scale;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s)
-        return nullptr;
+    if (!s) return nullptr;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
                                                      std::size_t(y) * std::size_t(s->pitch));
@@ -23,7 +21,8 @@ SDL_Cursor* CursorSet::Make(const Entry& e, int scale) {
         for (int x = 0; x < w; ++x)
             row[x] = src[x / scale];
     }
-    SDL_Cursor* c = SDL_CreateColorCursor(s, e.hotX * scale + scale / 2, e.hotY * scale + scale / 2);
+    SDL_Cursor* c =
+        SDL_CreateColorCursor(s, e.hotX * scale + scale / 2, e.hotY * scale + scale / 2);
     SDL_FreeSurface(s);
     return c;
 }
@@ -33,8 +32,7 @@ CursorId CursorSet::Create(const TBitmap& picture, const std::vector<std::uint8_
     Entry e;
     e.width = picture.Width();
     e.height = picture.Height();
-    if (e.width <= 0 || e.height <= 0)
-        return 0;
+    if (e.width <= 0 || e.height <= 0) return 0;
     e.hotX = std::clamp(hotX, 0, e.width - 1);
     e.hotY = std::clamp(hotY, 0, e.height - 1);
     const std::size_t n = std::size_t(e.width) * std::size_t(e.height);
@@ -45,8 +43,7 @@ CursorId CursorSet::Create(const TBitmap& picture, const std::vector<std::uint8_
         e.argb[i] = clear ? 0u : (0xFF000000u | (px[i] & 0x00FFFFFFu));
     }
     e.cursor = Make(e, scale);
-    if (!e.cursor)
-        return 0;
+    if (!e.cursor) return 0;
     const CursorId id = next_++;
     cursors_.emplace(id, std::move(e));
     return id;
@@ -67,8 +64,7 @@ void CursorSet::Rescale(int scale) {
     SDL_SetCursor(SDL_GetDefaultCursor()); // none of ours is in use while they are replaced
     for (auto& [id, e] : cursors_) {
         if (SDL_Cursor* fresh = Make(e, scale)) {
-            if (e.cursor)
-                SDL_FreeCursor(e.cursor);
+            if (e.cursor) SDL_FreeCursor(e.cursor);
             e.cursor = fresh;
         }
     }

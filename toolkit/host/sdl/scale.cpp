@@ -14,7 +14,8 @@ Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH) {
     return s;
 }
 
-Scale FullScreenScale(int desktopX, int desktopY, int desktopW, int desktopH, int width, int height) {
+Scale FullScreenScale(int desktopX, int desktopY, int desktopW, int desktopH, int width,
+                      int height) {
     Scale s;
     if (width <= 0 || height <= 0) {
         s.k = 0;

@@ -7,8 +7,8 @@
 namespace tk::sdl {
 
 struct Scale {
-    int k = 1;                // display pixels per logical pixel, at least 1
-    int offsetX = 0, offsetY = 0; // display position of logical (0, 0)
+    int k = 1;                      // display pixels per logical pixel, at least 1
+    int offsetX = 0, offsetY = 0;   // display position of logical (0, 0)
     int logicalW = 0, logicalH = 0; // the logical screen
 
     TPoint ToDevice(int x, int y) const { return {offsetX + x * k, offsetY + y * k}; }
@@ -25,6 +25,7 @@ Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH);
 
 // Full screen: a width x height logical screen at the largest whole scale that fits the
 // desktop, centred. k is 0 when even scale 1 does not fit.
-Scale FullScreenScale(int desktopX, int desktopY, int desktopW, int desktopH, int width, int height);
+Scale FullScreenScale(int desktopX, int desktopY, int desktopW, int desktopH, int width,
+                      int height);
 
 } // namespace tk::sdl

@@ -19,15 +19,13 @@ std::uint32_t Convert(TPixel p, const PixelLayout& l) {
 } // namespace
 
 TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32& dst, int k) {
-    if (k < 1 || !src || !dst.pixels)
-        return {};
+    if (k < 1 || !src || !dst.pixels) return {};
     r = Clip(r, TRect{0, 0, srcW, srcH});
     // Only logical pixels that land at least partly on the surface.
     r = Clip(r, TRect{0, 0, (dst.width + k - 1) / k, (dst.height + k - 1) / k});
-    if (r.IsEmpty())
-        return {};
-    const TRect out =
-        Clip(TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}, TRect{0, 0, dst.width, dst.height});
+    if (r.IsEmpty()) return {};
+    const TRect out = Clip(TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k},
+                           TRect{0, 0, dst.width, dst.height});
     const int outW = out.Width();
     std::vector<std::uint32_t> row(std::size_t(r.Width()) * std::size_t(k));
     for (int y = r.Top; y < r.Bottom; ++y) {
@@ -40,7 +38,8 @@ TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32&
         }
         const int y0 = std::max(y * k, out.Top), y1 = std::min((y + 1) * k, out.Bottom);
         for (int dy = y0; dy < y1; ++dy)
-            std::memcpy(dst.pixels + std::size_t(dy) * std::size_t(dst.pitch) + std::size_t(out.Left) * 4,
+            std::memcpy(dst.pixels + std::size_t(dy) * std::size_t(dst.pitch) +
+                            std::size_t(out.Left) * 4,
                         row.data(), std::size_t(outW) * 4);
     }
     return out;
@@ -49,7 +48,8 @@ TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32&
 void WindowPicture::Resize(int width, int height) {
     logical_.SetSize(0, 0);
     logical_.SetSize(width, height);
-    std::fill(logical_.Pixels(), logical_.Pixels() + std::size_t(logical_.Width()) * std::size_t(logical_.Height()),
+    std::fill(logical_.Pixels(),
+              logical_.Pixels() + std::size_t(logical_.Width()) * std::size_t(logical_.Height()),
               TPixel(0));
     k_ = 1;
     device_.SetSize(0, 0);
@@ -67,9 +67,9 @@ void WindowPicture::Rescale(int k) {
 }
 
 TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
-    r = Clip(r, TRect{0, 0, std::min(Width(), buffer.Width()), std::min(Height(), buffer.Height())});
-    if (r.IsEmpty())
-        return {};
+    r = Clip(r,
+             TRect{0, 0, std::min(Width(), buffer.Width()), std::min(Height(), buffer.Height())});
+    if (r.IsEmpty()) return {};
     // A control redrawn with the pixels it had (the time bar on most ticks) is not sent again.
     // Only at scale 1: above it the same logical pixels may come with new device text (a
     // window repainted at a new scale), so the device picture is always taken.
@@ -82,21 +82,17 @@ TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
             differs = true;
         }
     }
-    if (!differs && k <= 1)
-        return {};
+    if (!differs && k <= 1) return {};
     if (k > 1) {
-        if (k != k_)
-            Rescale(k);
+        if (k != k_) Rescale(k);
         CopyToDevice(buffer, r, k, device_.Pixels(), std::size_t(device_.Width()));
     }
     return r;
 }
 
 TRect WindowPicture::Show(TRect r, const Surface32& dst, int k) {
-    if (k <= 1)
-        return ScaleCopy(logical_.Pixels(), Width(), Height(), r, dst, std::max(k, 1));
-    if (k != k_)
-        Rescale(k);
+    if (k <= 1) return ScaleCopy(logical_.Pixels(), Width(), Height(), r, dst, std::max(k, 1));
+    if (k != k_) Rescale(k);
     r = Clip(r, TRect{0, 0, Width(), Height()});
     return ScaleCopy(device_.Pixels(), device_.Width(), device_.Height(),
                      {r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}, dst, 1);

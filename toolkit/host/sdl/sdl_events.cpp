@@ -14,10 +14,17 @@ constexpr int kSliceMs = 200;
 
 bool MapButton(Uint8 b, HostButton& out, Uint32& mask) {
     switch (b) {
-    case SDL_BUTTON_LEFT: out = HostButton::Left; break;
-    case SDL_BUTTON_RIGHT: out = HostButton::Right; break;
-    case SDL_BUTTON_MIDDLE: out = HostButton::Middle; break;
-    default: return false;
+    case SDL_BUTTON_LEFT:
+        out = HostButton::Left;
+        break;
+    case SDL_BUTTON_RIGHT:
+        out = HostButton::Right;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        out = HostButton::Middle;
+        break;
+    default:
+        return false;
     }
     mask = SDL_BUTTON(b);
     return true;
@@ -27,15 +34,13 @@ bool MapButton(Uint8 b, HostButton& out, Uint32& mask) {
 
 bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     ev = HostEvent{};
-    if (audio.Handle(e))
-        return false;
+    if (audio.Handle(e)) return false;
     switch (e.type) {
     case SDL_QUIT:
         ev.type = HostEventType::Quit;
         return true;
     case SDL_MOUSEMOTION: {
-        if (!Find(e.motion.windowID))
-            return false;
+        if (!Find(e.motion.windowID)) return false;
         const TPoint p = scale.ClientToLogical(e.motion.x, e.motion.y);
         ev.type = HostEventType::MouseMove;
         ev.window = e.motion.windowID;
@@ -48,13 +53,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     case SDL_MOUSEBUTTONUP: {
         HostButton b{};
         Uint32 mask = 0;
-        if (!MapButton(e.button.button, b, mask))
-            return false;
+        if (!MapButton(e.button.button, b, mask)) return false;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         const Uint32 before = buttons;
         buttons = down ? (buttons | mask) : (buttons & ~mask);
-        if (!Find(e.button.windowID))
-            return false;
+        if (!Find(e.button.windowID)) return false;
         const TPoint p = scale.ClientToLogical(e.button.x, e.button.y);
         ev.type = down ? HostEventType::MouseDown : HostEventType::MouseUp;
         ev.window = e.button.windowID;
@@ -67,8 +70,7 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         return true;
     }
     case SDL_MOUSEWHEEL: {
-        if (!Find(e.wheel.windowID) || e.wheel.y == 0)
-            return false;
+        if (!Find(e.wheel.windowID) || e.wheel.y == 0) return false;
         const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         const TPoint p = scale.ClientToLogical(e.wheel.mouseX, e.wheel.mouseY);
         ev.type = HostEventType::MouseWheel;
@@ -81,12 +83,10 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        if (!Find(e.key.windowID))
-            return false;
+        if (!Find(e.key.windowID)) return false;
         mods = e.key.keysym.mod;
         const std::uint16_t vk = sdl::VirtualKey(e.key.keysym);
-        if (vk == 0)
-            return false;
+        if (vk == 0) return false;
         const bool down = e.type == SDL_KEYDOWN;
         ev.type = down ? HostEventType::KeyDown : HostEventType::KeyUp;
         ev.window = e.key.windowID;
@@ -121,8 +121,7 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         return false;
     }
     SdlWindow* w = Find(id);
-    if (!w)
-        return false;
+    if (!w) return false;
     ev.window = id;
     switch (e.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
@@ -140,17 +139,16 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         ev.type = HostEventType::MouseLeave;
         return true;
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (minimized)
-            return false; // the program is minimised once, however many windows it has
+        if (minimized) return false; // the program is minimised once, however many windows it has
         minimized = true;
         ev.type = HostEventType::Minimized;
         return true;
     case SDL_WINDOWEVENT_RESTORED:
-        if (!minimized)
-            return false; // SDL also reports this after other state changes
+        if (!minimized) return false; // SDL also reports this after other state changes
         minimized = false;
         for (auto& [oid, other] : windows)
-            if (oid != id && other->visible && (SDL_GetWindowFlags(other->sdl) & SDL_WINDOW_MINIMIZED))
+            if (oid != id && other->visible &&
+                (SDL_GetWindowFlags(other->sdl) & SDL_WINDOW_MINIMIZED))
                 SDL_RestoreWindow(other->sdl);
         ev.type = HostEventType::Restored;
         return true;
@@ -205,12 +203,10 @@ bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
             got = wait == 0 ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, wait) != 0;
         }
         if (got) {
-            if (h.Translate(e, ev))
-                return true;
+            if (h.Translate(e, ev)) return true;
             continue; // an event we do not pass on; look again within the same deadline
         }
-        if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline && !h.signals.Take())
-            return false;
+        if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline && !h.signals.Take()) return false;
         if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline) {
             ev = HostEvent{};
             ev.type = HostEventType::Quit;

@@ -1,7 +1,7 @@
-#include "sdl_host_impl.h"
 #include "scaled_copy.h"
+#include "sdl_host_impl.h"
+#include "x11_errors.h"
 #include "x11_wm.h"
-#include "xerrors.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,11 +16,11 @@ namespace {
 
 SDL_HitTestResult HitTestThunk(SDL_Window*, const SDL_Point* area, void* data) {
     auto* w = static_cast<SdlWindow*>(data);
-    if (!w || !w->hitTest)
-        return SDL_HITTEST_NORMAL;
+    if (!w || !w->hitTest) return SDL_HITTEST_NORMAL;
     const TPoint p = w->host->scale.ClientToLogical(area->x, area->y);
     try {
-        return w->hitTest(p.X, p.Y) == HostHit::Caption ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+        return w->hitTest(p.X, p.Y) == HostHit::Caption ? SDL_HITTEST_DRAGGABLE
+                                                        : SDL_HITTEST_NORMAL;
     } catch (...) {
         return SDL_HITTEST_NORMAL; // nothing may unwind through SDL's C frames
     }
@@ -31,7 +31,9 @@ bool Is32BitRgb(const SDL_PixelFormat* f) {
            f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
 }
 
-bool Set(const char* v) { return v && *v; }
+bool Set(const char* v) {
+    return v && *v;
+}
 
 // The displays the environment asks for, named for the one line a failed start prints.
 std::string WantedDisplays() {
@@ -60,12 +62,10 @@ sdl::Scale DesktopScale() {
 
 SdlHost::Impl::~Impl() {
     for (auto& [id, w] : windows) {
-        if (w->staging)
-            SDL_FreeSurface(w->staging);
+        if (w->staging) SDL_FreeSurface(w->staging);
         SDL_DestroyWindow(w->sdl);
     }
-    if (cover)
-        SDL_DestroyWindow(cover);
+    if (cover) SDL_DestroyWindow(cover);
 }
 
 SdlWindow* SdlHost::Impl::Find(WindowId w) {
@@ -75,23 +75,19 @@ SdlWindow* SdlHost::Impl::Find(WindowId w) {
 
 void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
     SDL_Surface* s = SDL_GetWindowSurface(w.sdl);
-    if (!s)
-        return;
+    if (!s) return;
     const int k = scale.k;
     const bool fresh = s != w.surface;
     const TRect whole{0, 0, w.picture.Width(), w.picture.Height()};
-    if (fresh)
-        rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
+    if (fresh) rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
     w.surface = s;
 
     SDL_Surface* target = s;
     if (!Is32BitRgb(s->format)) {
         if (!w.staging || w.staging->w != s->w || w.staging->h != s->h) {
-            if (w.staging)
-                SDL_FreeSurface(w.staging);
+            if (w.staging) SDL_FreeSurface(w.staging);
             w.staging = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGB888);
-            if (!w.staging)
-                return;
+            if (!w.staging) return;
         }
         target = w.staging;
     }
@@ -105,15 +101,12 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
 
     std::vector<SDL_Rect> out;
     out.reserve(rects.size());
-    if (SDL_MUSTLOCK(target))
-        SDL_LockSurface(target);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (const TRect& r : rects) {
         const TRect d = w.picture.Show(r, dst, k);
-        if (!d.IsEmpty())
-            out.push_back(SDL_Rect{d.Left, d.Top, d.Width(), d.Height()});
+        if (!d.IsEmpty()) out.push_back(SDL_Rect{d.Left, d.Top, d.Width(), d.Height()});
     }
-    if (SDL_MUSTLOCK(target))
-        SDL_UnlockSurface(target);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (target != s)
         for (SDL_Rect r : out)
             SDL_BlitSurface(target, &r, s, &r); // both without alpha: a plain conversion
@@ -190,7 +183,8 @@ void SdlHost::Impl::Relayout(const sdl::Scale& from) {
         int x = 0, y = 0;
         SDL_GetWindowPosition(w->sdl, &x, &y);
         const TPoint logical = from.ToLogical(x, y);
-        SDL_SetWindowSize(w->sdl, std::max(1, w->width * scale.k), std::max(1, w->height * scale.k));
+        SDL_SetWindowSize(w->sdl, std::max(1, w->width * scale.k),
+                          std::max(1, w->height * scale.k));
         const TPoint d = scale.ToDevice(logical.X, logical.Y);
         SDL_SetWindowPosition(w->sdl, d.X, d.Y);
         ApplyOnTop(*w);
@@ -213,7 +207,8 @@ SdlHost::SdlHost() {
     // SDL would fall back to its invisible offscreen driver; a game nobody can see is no start.
     const bool driverChosen = Set(std::getenv("SDL_VIDEODRIVER"));
     if (!driverChosen && !Set(std::getenv("DISPLAY")) && !Set(std::getenv("WAYLAND_DISPLAY")))
-        throw std::runtime_error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        throw std::runtime_error(
+            "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     // With X alone SDL need not try Wayland after a failed X connection: libwayland would add
     // a line of its own to the one that says which display did not answer.
     if (!driverChosen && !Set(std::getenv("WAYLAND_DISPLAY")))
@@ -229,8 +224,8 @@ SdlHost::SdlHost() {
     if (!driverChosen && !IsRealDisplay()) {
         const std::string name = SDL_GetCurrentVideoDriver();
         SDL_Quit();
-        throw std::runtime_error("cannot open the display" + WantedDisplays() + ": only SDL's " + name +
-                                 " video driver answered");
+        throw std::runtime_error("cannot open the display" + WantedDisplays() + ": only SDL's " +
+                                 name + " video driver answered");
     }
     try {
         impl_ = std::make_unique<Impl>();
@@ -251,7 +246,9 @@ SdlHost::~SdlHost() {
     SDL_Quit();
 }
 
-std::uint64_t SdlHost::NowMs() { return SDL_GetTicks64(); }
+std::uint64_t SdlHost::NowMs() {
+    return SDL_GetTicks64();
+}
 
 WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     Impl& h = *impl_;
@@ -261,8 +258,7 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     if (!desc.taskbarEntry) flags |= SDL_WINDOW_SKIP_TASKBAR;
     SDL_Window* sw = SDL_CreateWindow(desc.title.c_str(), d.X, d.Y, std::max(1, desc.width * k),
                                       std::max(1, desc.height * k), flags);
-    if (!sw)
-        throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
+    if (!sw) throw std::runtime_error(std::string("cannot create a window: ") + SDL_GetError());
     auto w = std::make_unique<SdlWindow>();
     w->host = &h;
     w->sdl = sw;
@@ -285,15 +281,12 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
 void SdlHost::DestroyWindow(WindowId id) {
     Impl& h = *impl_;
     auto it = h.windows.find(id);
-    if (it == h.windows.end())
-        return;
-    if (it->second->staging)
-        SDL_FreeSurface(it->second->staging);
+    if (it == h.windows.end()) return;
+    if (it->second->staging) SDL_FreeSurface(it->second->staging);
     h.xpresent.Forget(it->second->sdl);
     SDL_DestroyWindow(it->second->sdl);
     h.windows.erase(it);
-    if (h.lastFocused == id)
-        h.lastFocused = 0;
+    if (h.lastFocused == id) h.lastFocused = 0;
 }
 
 void SdlHost::ShowWindow(WindowId id, bool visible) {
@@ -320,8 +313,7 @@ void SdlHost::MoveWindow(WindowId id, int left, int top) {
 
 void SdlHost::ResizeWindow(WindowId id, int width, int height) {
     SdlWindow* w = impl_->Find(id);
-    if (!w)
-        return;
+    if (!w) return;
     w->width = std::max(0, width);
     w->height = std::max(0, height);
     const int k = impl_->scale.k;
@@ -330,8 +322,7 @@ void SdlHost::ResizeWindow(WindowId id, int width, int height) {
 
 TPoint SdlHost::WindowPosition(WindowId id) {
     SdlWindow* w = impl_->Find(id);
-    if (!w)
-        return {};
+    if (!w) return {};
     int x = 0, y = 0;
     SDL_GetWindowPosition(w->sdl, &x, &y);
     return impl_->scale.ToLogical(x, y);
@@ -352,18 +343,15 @@ void SdlHost::RaiseWindow(WindowId id) {
 }
 
 void SdlHost::SetWindowTitle(WindowId id, const std::string& title) {
-    if (SdlWindow* w = impl_->Find(id))
-        SDL_SetWindowTitle(w->sdl, title.c_str());
+    if (SdlWindow* w = impl_->Find(id)) SDL_SetWindowTitle(w->sdl, title.c_str());
 }
 
 void SdlHost::SetWindowIcon(WindowId id, const TBitmap& icon) {
     SdlWindow* w = impl_->Find(id);
-    if (!w || icon.Empty())
-        return;
+    if (!w || icon.Empty()) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
-    if (!s)
-        return;
+    if (!s) return;
     const bool keyed = icon.Transparent;
     const TPixel key = keyed ? ColorToPixel(icon.TransparentColor()) : 0;
     for (int y = 0; y < icon.Height(); ++y) {
@@ -381,8 +369,7 @@ void SdlHost::SetWindowIcon(WindowId id, const TBitmap& icon) {
 
 void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect> changed) {
     SdlWindow* w = impl_->Find(id);
-    if (!w || buffer.Empty())
-        return;
+    if (!w || buffer.Empty()) return;
     if (buffer.Width() != w->picture.Width() || buffer.Height() != w->picture.Height()) {
         w->picture.Resize(buffer.Width(), buffer.Height());
         w->surface = nullptr; // all of it is new
@@ -397,14 +384,12 @@ void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect>
         w->surface = nullptr;
         return;
     }
-    if (!rects.empty() || !w->surface)
-        impl_->PresentRects(*w, rects);
+    if (!rects.empty() || !w->surface) impl_->PresentRects(*w, rects);
 }
 
 void SdlHost::SetHitTest(WindowId id, std::function<HostHit(int x, int y)> test) {
     SdlWindow* w = impl_->Find(id);
-    if (!w)
-        return;
+    if (!w) return;
     w->hitTest = std::move(test);
     SDL_SetWindowHitTest(w->sdl, w->hitTest ? HitTestThunk : nullptr, w->hitTest ? w : nullptr);
 }
@@ -428,27 +413,30 @@ CursorId SdlHost::CreateCursor(const TBitmap& picture, const std::vector<std::ui
     return impl_->cursors.Create(picture, transparent, hotX, hotY, impl_->scale.k);
 }
 
-void SdlHost::SetCursor(CursorId c) { impl_->cursors.Select(c); }
+void SdlHost::SetCursor(CursorId c) {
+    impl_->cursors.Select(c);
+}
 
-TPoint SdlHost::ScreenSize() { return {impl_->scale.logicalW, impl_->scale.logicalH}; }
+TPoint SdlHost::ScreenSize() {
+    return {impl_->scale.logicalW, impl_->scale.logicalH};
+}
 
-int SdlHost::DeviceScale() { return impl_->scale.k; }
+int SdlHost::DeviceScale() {
+    return impl_->scale.k;
+}
 
 bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     (void)bpp; // the display keeps its own depth; only the logical screen changes
     Impl& h = *impl_;
     SDL_Rect b{};
-    if (SDL_GetDisplayBounds(0, &b) != 0)
-        return false;
+    if (SDL_GetDisplayBounds(0, &b) != 0) return false;
     const sdl::Scale fs = sdl::FullScreenScale(b.x, b.y, b.w, b.h, width, height);
-    if (fs.k == 0)
-        return false;
+    if (fs.k == 0) return false;
     if (!h.cover) {
-        SDL_Window* cover = SDL_CreateWindow("", b.x, b.y, b.w, b.h,
-                                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                                 SDL_WINDOW_SKIP_TASKBAR);
-        if (!cover)
-            return false;
+        SDL_Window* cover =
+            SDL_CreateWindow("", b.x, b.y, b.w, b.h,
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
+        if (!cover) return false;
         SDL_Surface* s = SDL_GetWindowSurface(cover);
         if (!s) {
             SDL_DestroyWindow(cover);
@@ -469,17 +457,14 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     h.Relayout(from);
     // Above the cover, the focused one last so that it keeps the focus.
     for (auto& [id, w] : h.windows)
-        if (w->visible && id != h.lastFocused)
-            SDL_RaiseWindow(w->sdl);
-    if (SdlWindow* f = h.Find(h.lastFocused); f && f->visible)
-        SDL_RaiseWindow(f->sdl);
+        if (w->visible && id != h.lastFocused) SDL_RaiseWindow(w->sdl);
+    if (SdlWindow* f = h.Find(h.lastFocused); f && f->visible) SDL_RaiseWindow(f->sdl);
     return true;
 }
 
 void SdlHost::LeaveFullScreen() {
     Impl& h = *impl_;
-    if (!h.fullScreen)
-        return;
+    if (!h.fullScreen) return;
     const sdl::Scale from = h.scale;
     h.fullScreen = false;
     h.scale = h.normal;
@@ -491,14 +476,18 @@ void SdlHost::LeaveFullScreen() {
     h.coverId = 0;
 }
 
-void SdlHost::PlayWave(std::span<const std::uint8_t> wave) { impl_->audio.Play(wave); }
-sdl::AudioState SdlHost::SoundState() { return impl_->audio.State(); }
+void SdlHost::PlayWave(std::span<const std::uint8_t> wave) {
+    impl_->audio.Play(wave);
+}
+sdl::AudioState SdlHost::SoundState() {
+    return impl_->audio.State();
+}
 
 void SdlHost::ShowFatalError(const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
     if (IsRealDisplay())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name, message.c_str(),
-                                 nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program_invocation_short_name,
+                                 message.c_str(), nullptr);
 }
 
 } // namespace tk

@@ -38,8 +38,8 @@ class SdlHost final : public Host {
     void MinimizeAll() override;
     bool OtherProgramFocused() override;
 
-    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent, int hotX,
-                          int hotY) override;
+    CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
+                          int hotX, int hotY) override;
     void SetCursor(CursorId c) override;
 
     TPoint ScreenSize() override;
@@ -50,7 +50,7 @@ class SdlHost final : public Host {
     void PlayWave(std::span<const std::uint8_t> wave) override;
     sdl::AudioState SoundState(); // for tests that watch the device (audio.h)
     void ShowFatalError(const std::string& message) override;
-    KeyRepeatTiming KeyRepeat() override; // xkbrepeat.cpp
+    KeyRepeatTiming KeyRepeat() override; // xkb_repeat.cpp
     bool RepeatsKey(std::uint16_t key) override;
 
     struct Impl;

@@ -7,8 +7,8 @@
 #include "scaled_copy.h"
 #include "sdl_host.h"
 #include "signals.h"
-#include "xpresent.h"
-#include "xwait.h"
+#include "x11_present.h"
+#include "x11_wait_events.h"
 
 #include <SDL.h>
 

@@ -9,7 +9,9 @@ volatile std::sig_atomic_t g_quitRequested = 0;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction g_previous[3];
 
-extern "C" void OnQuitSignal(int) { g_quitRequested = 1; }
+extern "C" void OnQuitSignal(int) {
+    g_quitRequested = 1;
+}
 } // namespace
 
 QuitSignals::QuitSignals() {
@@ -28,8 +30,7 @@ QuitSignals::~QuitSignals() {
 }
 
 bool QuitSignals::Take() {
-    if (!g_quitRequested)
-        return false;
+    if (!g_quitRequested) return false;
     g_quitRequested = 0;
     return true;
 }

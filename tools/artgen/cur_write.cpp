@@ -1,0 +1,11 @@
+#include "cur_write.h"
+
+#include "icon_dir.h"
+
+namespace artgen {
+
+std::vector<std::uint8_t> EncodeCur(const IconImage& image, int hotX, int hotY) {
+    return EncodeIconDir(2, {{&image, unsigned(hotX), unsigned(hotY)}});
+}
+
+} // namespace artgen

@@ -1,0 +1,10 @@
+// .ico files: several sizes of one icon.
+#pragma once
+
+#include "icon_image.h"
+
+namespace artgen {
+
+std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images);
+
+} // namespace artgen
