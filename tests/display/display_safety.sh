@@ -6,18 +6,12 @@
 #   $1 tessivo, $2 failing_start, $3 grab_probe, $4 xvfb_run.sh
 [ -z "${IN_XVFB:-}" ] && exec "$4" --screen 1024x768x24 --timeout 280 -- env IN_XVFB=1 bash "$0" "$@"
 GAME=$1 FAILING=$2 PROBE=$3
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_display.XXXXXX")
+source "$(dirname "$0")/../support/checks.sh"
+checks_begin tessivo_display
 source "$(dirname "$0")/../support/profile.sh"
 use_private_profile "$T"
 PID=""
-FAILS=0
-cleanup() {
-  [ -n "$PID" ] && kill -9 "$PID" 2>/dev/null
-  if [ "$FAILS" -ne 0 ] || [ -n "${KEEP_DISPLAY_FILES:-}" ]; then echo "files kept in $T"; else rm -rf "$T"; fi
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
-pass() { echo "ok: $*"; }
+checks_cleanup() { [ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; }
 
 screen_size() { xdpyinfo | awk '/dimensions:/ {print $2; exit}'; }
 all_windows() { xwininfo -root -tree | grep -oE '^ +0x[0-9a-f]+' | tr -d ' ' | sort; }
@@ -162,5 +156,4 @@ finished 20
 grep -q 'SPRITES1' "$T/err" || fail "$what: stderr does not name the missing resource: $(cat "$T/err")"
 desktop_as_before "$what"
 
-if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed"; exit 1; fi
-echo "all checks passed"
+verdict

@@ -245,7 +245,7 @@ hogs_off() {
   for p in "${HOGS[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   HOGS=()
 }
-trap 'hogs_off; [ -n "$XPID" ] && kill "$XPID" 2>/dev/null; e2e_cleanup' EXIT
+trap 'hogs_off; [ -n "$XPID" ] && kill "$XPID" 2>/dev/null; checks_end' EXIT
 
 # The other program sits in the top-right corner, clear of the dialogs' captions.
 xlogo -geometry 100x100+900+10 &

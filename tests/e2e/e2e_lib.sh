@@ -4,21 +4,16 @@
 
 GAME=$1 REFERENCE=$2 XVFB_RUN=$3 RESOURCES=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_e2e.XXXXXX")
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+checks_begin tessivo_e2e
 source "$(dirname "${BASH_SOURCE[0]}")/../support/profile.sh"
 use_private_profile "$T"
 GAME_PID=""
-FAILS=0
 START_NS=0
 
-e2e_cleanup() {
+checks_cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -9 "$GAME_PID" 2>/dev/null; fi
-  if [ "$FAILS" -ne 0 ] || [ -n "${KEEP_E2E_FILES:-}" ]; then echo "files kept in $T"; else rm -rf "$T"; fi
 }
-trap e2e_cleanup EXIT
-
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
-pass() { echo "ok: $*"; }
 
 # Milliseconds since the game was started.
 elapsed_ms() { echo $((($(date +%s%N) - START_NS) / 1000000)); }
@@ -119,7 +114,5 @@ finish() {
     [ "$STATUS" = 0 ] || fail "game ended with status $STATUS at the end of the test"
   fi
   if [ -s "$T/err" ]; then echo "--- game stderr"; cat "$T/err"; fi
-  if [ "$FAILS" -ne 0 ]; then echo "$FAILS check(s) failed"; exit 1; fi
-  echo "all checks passed"
-  exit 0
+  verdict
 }

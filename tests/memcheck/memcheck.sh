@@ -6,18 +6,12 @@
 [ -z "${IN_XVFB:-}" ] && exec "$2" --screen 1024x768x24 --timeout 580 -- env IN_XVFB=1 bash "$0" "$@"
 GAME=$1 SUPP=$3
 source "$(dirname "$0")/../support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_memcheck.XXXXXX")
+source "$(dirname "$0")/../support/checks.sh"
+checks_begin tessivo_memcheck
 source "$(dirname "$0")/../support/profile.sh"
 use_private_profile "$T"
 GAME_PID=""
-FAILS=0
-cleanup() {
-  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
-  if [ "$FAILS" -ne 0 ] || [ -n "${KEEP_MEMCHECK_FILES:-}" ]; then echo "files kept in $T"; else rm -rf "$T"; fi
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
-pass() { echo "ok: $*"; }
+checks_cleanup() { [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null; }
 
 # The e2e scripts' waits on what the windows show: dialog_ready, focus_main, grab_main.
 source "$(dirname "$0")/../e2e/game_lib.sh"
@@ -178,7 +172,5 @@ grep -E "ERROR SUMMARY|definitely lost|indirectly lost|suppressed:" "$T/valgrind
 if [ "$FAILS" -ne 0 ]; then
   echo "--- valgrind log"; cat "$T/valgrind.log"
   echo "--- game stderr"; cat "$T/err"
-  echo "$FAILS check(s) failed"
-  exit 1
 fi
-echo "all checks passed"
+verdict

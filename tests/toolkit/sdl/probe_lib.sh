@@ -3,27 +3,18 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../support/x11_wait.sh"
 
-T=$(mktemp -d "${TMPDIR:-/tmp}/sdlprobe.XXXXXX")
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/checks.sh"
+checks_begin sdlprobe
 PROBE_PID=""
 MARK=0
 LINE=""
-FAILS=0
 
-probe_cleanup() {
+checks_cleanup() {
   if [ -n "$PROBE_PID" ] && kill -0 "$PROBE_PID" 2>/dev/null; then
     kill -9 "$PROBE_PID" 2>/dev/null
   fi
   exec 3>&- 2>/dev/null
-  if [ "$FAILS" -ne 0 ] || [ -n "${KEEP_PROBE_FILES:-}" ]; then
-    echo "probe files kept in $T"
-  else
-    rm -rf "$T"
-  fi
 }
-trap probe_cleanup EXIT
-
-fail() { echo "FAIL: $*"; FAILS=$((FAILS + 1)); }
-pass() { echo "ok: $*"; }
 
 # probe_start [env assignments...]: runs the probe with its stdin on fd 3.
 probe_start() {
@@ -87,11 +78,6 @@ finish() {
   if [ -s "$T/err" ]; then
     echo "--- probe stderr"; cat "$T/err"
   fi
-  if [ "$FAILS" -ne 0 ]; then
-    echo "--- probe stdout"; cat "$T/out"
-    echo "$FAILS check(s) failed"
-    exit 1
-  fi
-  echo "all checks passed"
-  exit 0
+  if [ "$FAILS" -ne 0 ]; then echo "--- probe stdout"; cat "$T/out"; fi
+  verdict
 }
