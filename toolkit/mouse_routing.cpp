@@ -16,18 +16,6 @@ bool Within(const TControl* ancestor, const TControl* c) {
     return false;
 }
 
-std::uint16_t ButtonBit(HostButton b) {
-    switch (b) {
-    case HostButton::Left:
-        return hsLeft;
-    case HostButton::Right:
-        return hsRight;
-    case HostButton::Middle:
-        return hsMiddle;
-    }
-    return 0;
-}
-
 TMouseButton ToMouseButton(HostButton b) {
     switch (b) {
     case HostButton::Left:

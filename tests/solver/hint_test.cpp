@@ -8,24 +8,7 @@
 
 namespace {
 
-struct Stone {
-    int c, r, v;
-};
-
-TGame Board(std::initializer_list<Stone> stones, std::initializer_list<int> stock) {
-    TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
-    g.State = gsPlaying;
-    g.TimeLeft = 100;
-    for (const Stone& s : stones)
-        g.CellAt(s.c, s.r).Value = static_cast<uint8_t>(s.v);
-    int p = 1;
-    for (int n : stock)
-        g.Stock[p++] = n;
-    return g;
-}
+using solvertest::Board;
 
 TGame LevelStart(int n) {
     TGame g;

@@ -3,12 +3,34 @@
 // its own replay would still fail here.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "model/unitGame.h"
 #include "solver/solver.h"
 
 namespace solvertest {
+
+struct Stone {
+    int c, r, v;
+};
+
+// A game in play on a hand-made board: these stones (column, row, value) and this stock of
+// pieces 1 to 4.
+inline TGame Board(std::initializer_list<Stone> stones, std::initializer_list<int> stock) {
+    TGame g;
+    g.SetCursorX(1);
+    g.SetCursorY(1);
+    g.SetShape(1);
+    g.State = gsPlaying;
+    g.TimeLeft = 100;
+    for (const Stone& s : stones)
+        g.CellAt(s.c, s.r).Value = static_cast<uint8_t>(s.v);
+    int p = 1;
+    for (int n : stock)
+        g.Stock[p++] = n;
+    return g;
+}
 
 // Runs the intro of a freshly loaded game to its end.
 inline TGame Settled(TGame g) {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using solvertest::Board;
+
 bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
     TGame g;
     g.SetCursorX(1);
@@ -17,26 +19,6 @@ bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
     g.LevelNo = level;
     g.LoadLevel();
     return solvertest::WinsWithinStock(solvertest::Settled(g), stamps);
-}
-
-struct Stone {
-    int c, r, v;
-};
-
-// A game in play on a hand-made board.
-TGame Board(std::initializer_list<Stone> stones, std::initializer_list<int> stock) {
-    TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
-    g.State = gsPlaying;
-    g.TimeLeft = 100;
-    for (const Stone& s : stones)
-        g.CellAt(s.c, s.r).Value = static_cast<uint8_t>(s.v);
-    int p = 1;
-    for (int n : stock)
-        g.Stock[p++] = n;
-    return g;
 }
 
 } // namespace

@@ -45,6 +45,19 @@ enum HostShift : std::uint16_t {
     hsMiddle = 32
 };
 
+// The shift-state bit of a mouse button.
+constexpr std::uint16_t ButtonBit(HostButton b) {
+    switch (b) {
+    case HostButton::Left:
+        return hsLeft;
+    case HostButton::Right:
+        return hsRight;
+    case HostButton::Middle:
+        return hsMiddle;
+    }
+    return 0;
+}
+
 struct HostEvent {
     HostEventType type = HostEventType::None;
     WindowId window = 0;

@@ -55,22 +55,6 @@ HostEvent HeadlessHost::Mouse(HostEventType t, WindowId w, int x, int y) const {
     return ev;
 }
 
-namespace {
-
-std::uint16_t Bit(HostButton b) {
-    switch (b) {
-    case HostButton::Left:
-        return hsLeft;
-    case HostButton::Right:
-        return hsRight;
-    case HostButton::Middle:
-        return hsMiddle;
-    }
-    return 0;
-}
-
-} // namespace
-
 void HeadlessHost::MoveTo(WindowId w, int x, int y) {
     Push(Mouse(HostEventType::MouseMove, w, x, y));
 }
@@ -91,14 +75,14 @@ void HeadlessHost::Press(WindowId w, int x, int y, HostButton b, int clicks) {
     ev.button = b;
     ev.clicks = clicks;
     Push(ev);
-    buttons_ |= Bit(b);
+    buttons_ |= ButtonBit(b);
 }
 
 void HeadlessHost::Release(WindowId w, int x, int y, HostButton b) {
     HostEvent ev = Mouse(HostEventType::MouseUp, w, x, y);
     ev.button = b;
     Push(ev);
-    buttons_ &= std::uint16_t(~Bit(b));
+    buttons_ &= std::uint16_t(~ButtonBit(b));
 }
 
 void HeadlessHost::Click(WindowId w, int x, int y, HostButton b) {
