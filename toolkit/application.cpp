@@ -40,6 +40,10 @@ void RepaintFrame(TForm* f) {
 // with nobody focused in between (a window manager handing the focus on after a window is
 // hidden): a FocusOut counts only once it has stood this long and another program has it.
 constexpr std::uint64_t kFocusGraceMs = 250;
+// While nobody holds the focus (the desktop clicked, a window manager restarting) the host is
+// asked again, less often each time: a game left like that for hours must not wake 4 times a
+// second.
+constexpr std::uint64_t kFocusRecheckMaxMs = 2000;
 
 // The newest visible form owned by `f`: a disabled main form hands it the focus it is given.
 TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f) {
@@ -152,6 +156,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
             if (ai.activeForm == f) SetActiveForm(ai, nullptr);
             ai.focusOutPending = true;
             ai.focusCheckAt = app.Now() + kFocusGraceMs;
+            ai.focusRecheckMs = kFocusGraceMs;
         }
         break;
     case HostEventType::Minimized:
@@ -237,7 +242,9 @@ void TApplication::ProcessMessages() {
                 if (OnDeactivate) OnDeactivate(this);
             }
         } else {
-            ai.focusCheckAt = Now() + kFocusGraceMs; // nobody has it yet: look again later
+            // Nobody has it yet: look again later.
+            ai.focusRecheckMs = std::min(ai.focusRecheckMs * 2, kFocusRecheckMaxMs);
+            ai.focusCheckAt = Now() + ai.focusRecheckMs;
         }
     }
     FireDueTimers(*this, ai);

@@ -56,6 +56,7 @@ struct TApplication::Impl {
     // once, at focusCheckAt or later, the host says another program holds the focus.
     bool focusOutPending = false;
     std::uint64_t focusCheckAt = 0;
+    std::uint64_t focusRecheckMs = 0; // grows while nobody holds the focus
     std::uint64_t shows = 0;
     bool minimized = false;
     std::map<int, CursorId> cursors; // TScreen's numbered cursors

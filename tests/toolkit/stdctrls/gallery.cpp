@@ -1,6 +1,7 @@
 // Renders the stock controls on the headless host, one picture per scene, for people to look
 // at: stdctrls_gallery <output dir> [scale]. Above scale 1 the pictures are the windows as a
 // display at that scale shows them, named <scene>-<scale>x.png.
+#include "test_fonts.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
 #include "toolkit/stdctrls.h"
@@ -13,15 +14,6 @@
 using namespace tk;
 
 namespace {
-
-TFont Arial(int height, TColor color = clWindowText, bool bold = false) {
-    TFont f;
-    f.Name = "Arial";
-    f.Height = height;
-    f.Color = color;
-    f.Style = bold ? TFontStyles(TFontStyle::Bold) : 0;
-    return f;
-}
 
 template <class T> T* Put(TForm* f, TWinControl* parent, int x, int y, int w, int h) {
     auto* c = new T(f);

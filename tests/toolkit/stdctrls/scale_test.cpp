@@ -1,6 +1,7 @@
 // The windows at a display scale of 1, 2 and 4 on the headless host: text drawn from the font
 // at k times its size, everything else k by k blocks of the logical picture, and the logical
 // picture and every measurement the same as at scale 1.
+#include "test_fonts.h"
 #include "tests/support/pixel_check.h"
 #include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
@@ -14,15 +15,6 @@
 using namespace tk;
 
 namespace {
-
-TFont Arial(int height, TColor color = clWindowText, bool bold = false) {
-    TFont f;
-    f.Name = "Arial";
-    f.Height = height;
-    f.Color = color;
-    f.Style = bold ? TFontStyles(TFontStyle::Bold) : 0;
-    return f;
-}
 
 template <class T> T* Put(TForm* f, int x, int y, int w, int h) {
     auto* c = new T(f);

@@ -353,5 +353,39 @@ TEST_F(Loop, PlayWaveReachesTheHostInOrder) {
     EXPECT_NE(host.Cues()[0].hash, host.Cues()[1].hash);
 }
 
+// Left with nobody holding the focus (the desktop clicked), the loop asks the host less and
+// less often, so a game left like that for hours does not wake four times a second; another
+// program taking the focus later is still seen within two seconds.
+TEST(FocusCheck, NobodyFocusedIsAskedLessAndLessOften) {
+    struct CountingHost : HeadlessHost {
+        int asked = 0;
+        bool OtherProgramFocused() override {
+            ++asked;
+            return HeadlessHost::OtherProgramFocused();
+        }
+    } host;
+    TApplication app(host);
+    int deactivations = 0;
+    app.OnDeactivate = [&](TObject*) { ++deactivations; };
+    TForm* f = app.CreateForm<TForm>();
+    f->SetClientSize(50, 50);
+    f->Show();
+    app.ProcessMessages();
+    host.Push(HostEvent{HostEventType::FocusOut, f->WindowHandle()});
+    const std::uint64_t start = host.NowMs();
+    while (host.NowMs() < start + 60000)
+        app.HandleMessage();
+    // 250, 750, 1750, 3750 ms, then every 2 s: 32 looks in a minute, not 240.
+    EXPECT_GE(host.asked, 4);
+    EXPECT_LE(host.asked, 33);
+    EXPECT_EQ(deactivations, 0);
+    host.ActivateOtherProgram();
+    const std::uint64_t other = host.NowMs();
+    while (deactivations == 0 && host.NowMs() < other + 5000)
+        app.HandleMessage();
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_LE(host.NowMs() - other, 2000u);
+}
+
 } // namespace
 } // namespace wtest
