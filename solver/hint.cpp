@@ -1,5 +1,7 @@
 #include "solver/hint.h"
 
+#include "solver/cover.h"
+
 TGame SettledPosition(const TGame& game) {
     TGame settled = game;
     while (settled.State == gsChanging || settled.State == gsIntro)
@@ -10,8 +12,16 @@ TGame SettledPosition(const TGame& game) {
 HintAnswer AskHint(const TGame& game, uint64_t maxNodes, const std::atomic<bool>* cancel) {
     const TGame position = SettledPosition(game);
     HintAnswer answer;
-    const SolveResult result = Solve(position, maxNodes, cancel);
-    answer.nodes = result.nodes;
+    // Without slack, a board no multiset of stamps covers is lost, and that is shown far
+    // faster than by the search; a cover found still needs an order the elbow rule allows.
+    const CoverResult cover = FindCover(position, maxNodes, cancel);
+    answer.nodes = cover.nodes;
+    if (cover.Lost()) {
+        answer.verdict = HintVerdict::Lost;
+        return answer;
+    }
+    const SolveResult result = Solve(position, maxNodes - answer.nodes, cancel);
+    answer.nodes += result.nodes;
     if (result.solved) {
         answer.verdict = HintVerdict::Winnable;
         answer.hasStamp = !result.stamps.empty();

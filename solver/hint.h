@@ -21,8 +21,9 @@ struct HintAnswer {
     uint64_t nodes = 0;
 };
 
-// Positions one hint may visit. Proving "Hard - Level 4" lost from its start takes about
-// 530,000; a hint is asked away from the play loop, so the bound keeps it finite, not short.
+// Positions one hint may visit. The cover proof settles "Hard - Level 4" in one, the search
+// alone in about 530,000; a hint is asked away from the play loop, so the bound keeps it
+// finite, not short.
 inline constexpr uint64_t HintNodeBound = 1500000;
 
 // The position as the player will have it once a running stamp or intro animation is over.

@@ -4,6 +4,7 @@
 //   bench_solver --worst    the worst case over every position of the twenty levels' winning
 //                           lines (positions and time of the slowest hint), then exits
 #include "model/unitLevels.h"
+#include "solver/cover.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
@@ -30,12 +31,30 @@ void BM_SolveLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveLevel)->DenseRange(1, LevelCount)->Unit(benchmark::kMillisecond);
 
+// The no-slack cover proof alone, at the start of "Hard - Level 4".
+void BM_CoverAtLevelStart(benchmark::State& state) {
+    const TGame start = StartLevel(static_cast<int>(state.range(0)));
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        const CoverResult r = FindCover(start);
+        nodes = r.nodes;
+        benchmark::DoNotOptimize(r.covered);
+    }
+    state.counters["positions"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_CoverAtLevelStart)->Arg(19)->Unit(benchmark::kMicrosecond);
+
 void BM_HintAtLevelStart(benchmark::State& state) {
     const TGame start = StartLevel(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(AskHint(start).verdict);
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        const HintAnswer a = AskHint(start);
+        nodes = a.nodes;
+        benchmark::DoNotOptimize(a.verdict);
+    }
+    state.counters["positions"] = static_cast<double>(nodes);
 }
-BENCHMARK(BM_HintAtLevelStart)->Arg(19)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintAtLevelStart)->Arg(19)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateLevel(benchmark::State& state) {
     const auto d = static_cast<Difficulty>(state.range(0));

@@ -47,7 +47,12 @@ TEST(Hint, HardLevelFourIsLostFromItsStart) {
 }
 
 TEST(Hint, TooSmallABoundIsUnknownNotLost) {
-    EXPECT_EQ(AskHint(LevelStart(19), 500).verdict, HintVerdict::Unknown);
+    // One piece 3 more than "Hard - Level 4" gives: slack, so no cover proof, and a win the
+    // search takes some 10,000 positions to find.
+    TGame spare = LevelStart(19);
+    ++spare.Stock[3];
+    EXPECT_EQ(AskHint(spare, 500).verdict, HintVerdict::Unknown);
+    EXPECT_EQ(AskHint(spare).verdict, HintVerdict::Winnable);
     std::atomic<bool> cancel{true};
     EXPECT_EQ(AskHint(LevelStart(19), HintNodeBound, &cancel).verdict, HintVerdict::Unknown);
 }

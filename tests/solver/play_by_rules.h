@@ -3,10 +3,13 @@
 // its own replay would still fail here.
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "model/unitGame.h"
+#include "solver/hint.h"
 #include "solver/solver.h"
 
 namespace solvertest {
@@ -52,6 +55,44 @@ inline bool WinsWithinStock(TGame g, const std::vector<Stamp>& stamps) {
             g.Animate();
     }
     return g.BoardCleared();
+}
+
+struct KeyLess {
+    bool operator()(const PositionKey& a, const PositionKey& b) const {
+        return std::memcmp(&a, &b, sizeof a) < 0;
+    }
+};
+
+inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
+    if (g.BoardCleared()) return true;
+    const PositionKey key = KeyOf(g);
+    if (const auto it = seen.find(key); it != seen.end()) return it->second;
+    bool won = false;
+    for (int x = 1; x < BoardSize && !won; ++x) {
+        for (int y = 1; y < BoardSize && !won; ++y) {
+            for (int p = 1; p <= 4 && !won; ++p) {
+                TGame next = g;
+                next.SetCursorX(x);
+                next.SetCursorY(y);
+                next.SetShape(static_cast<uint8_t>(p));
+                if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
+                next.Stamp();
+                // A stamp that lowers nothing only spends a piece.
+                if (next.State != gsChanging) continue;
+                while (next.State == gsChanging)
+                    next.Animate();
+                won = WinnableByRules(next, seen);
+            }
+        }
+    }
+    seen.emplace(key, won);
+    return won;
+}
+
+// Whether any order of allowed stamps clears the board: every one tried, no bound, no shortcut.
+inline bool WinnableByRules(const TGame& g) {
+    std::map<PositionKey, bool, KeyLess> seen;
+    return WinnableByRules(g, seen);
 }
 
 } // namespace solvertest

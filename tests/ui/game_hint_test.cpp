@@ -102,6 +102,7 @@ TEST_F(Hint, HardLevelFourIsShownLostWithTheBadMoveCueEvenWithThePlayTimerAtRest
 
 TEST_F(Hint, UnknownIsShownWithoutACue) {
     PlayLevel(19);
+    ++Game->Stock[3]; // slack: no quick proof of loss, and a win some 10,000 positions deep
     frmGame->HintEngine().NodeBound = 200;
     TakeCues();
     KeyTo(frmGame, kH);
@@ -130,7 +131,8 @@ TEST_F(Hint, AnAnswerForAPositionThePlayerHasLeftIsDropped) {
 
 TEST_F(Hint, AskingAgainAfterAStampReplacesTheSearchUnderWay) {
     PlayLevel(19);
-    KeyTo(frmGame, kH); // a proof of some seconds
+    ++Game->Stock[3];   // slack: no quick proof of loss, and a win some 10,000 positions deep
+    KeyTo(frmGame, kH); // a search of some milliseconds
     Game->SetCursorX(3);
     Game->SetCursorY(2);
     KeyTo(frmGame, kEnter);
