@@ -98,11 +98,24 @@ desktop_as_before() {
   [ $FAILS -eq "$FAILS_BEFORE" ] && pass "$what: the desktop is as it was"
 }
 
+# wm_close WINDOW: the window manager's close key, sent once the window is the active one. A
+# loaded machine can lose the activation, and the key then closes nothing; so it is sent again
+# while the game still runs (a close the game ignored still fails: it never ends).
+wm_close() {
+  local try
+  for try in 1 2 3; do
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    for _ in $(seq 30); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break; sleep 0.1; done
+    xdotool key alt+F4
+    for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || return 0; sleep 0.1; done
+  done
+}
+
 # end_by HOW WINDOW: close (the close button), wm (the window manager's close), or a signal.
 end_by() {
   case "$1" in
     close) click_client "$2" 306 9 ;;
-    wm) xdotool windowactivate --sync "$2" 2>/dev/null; sleep 0.2; xdotool key alt+F4 ;;
+    wm) wm_close "$2" ;;
     *) kill -s "$1" "$PID" ;;
   esac
 }
