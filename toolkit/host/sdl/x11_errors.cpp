@@ -4,16 +4,23 @@
 #include <X11/Xproto.h>
 
 namespace tk::sdl {
+
+bool IsHarmlessXError(int errorCode, int requestCode) {
+    // Windows come and go behind the program's back: a window manager restarting destroys its
+    // frames while SDL still asks where our windows sit in them (X_TranslateCoords), SDL wakes
+    // its own loop with an event to a window that may be gone (X_SendEvent), and a present may
+    // reach a window that has just been destroyed (X_PutImage). Xlib's default handler turns
+    // each into exit(1); the request had nothing left to act on, so the error is dropped.
+    if (errorCode == BadWindow) return true;
+    return errorCode == BadDrawable && requestCode == X_PutImage;
+}
+
 namespace {
 
 XErrorHandler previous = nullptr;
 
 int FilterXError(Display* display, XErrorEvent* e) {
-    // SDL wakes its own waiting loop by sending an event to one of our windows over a second
-    // connection. When that window is destroyed in the meantime (the program closing), the
-    // server answers BadWindow, which Xlib's default handler turns into exit(1). The wake-up
-    // has nothing left to wake, so the error is dropped; every other error goes on as before.
-    if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
+    if (IsHarmlessXError(e->error_code, e->request_code)) return 0;
     return previous ? previous(display, e) : 0;
 }
 
