@@ -30,18 +30,24 @@ Atom Intern(Display* d, const char* name) {
     return XInternAtom(d, name, False);
 }
 
-// _NET_WM_STATE: 0 remove, 1 add; sent to the root as the EWMH asks, as a normal application.
-void SendState(const X11Window& x, bool add, Atom state) {
+// A message about our window for the window manager, sent to the root as the EWMH asks.
+void SendToRoot(const X11Window& x, const char* type, long l0, long l1, long l2, long l3) {
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = x.window;
-    e.xclient.message_type = Intern(x.display, "_NET_WM_STATE");
+    e.xclient.message_type = Intern(x.display, type);
     e.xclient.format = 32;
-    e.xclient.data.l[0] = add ? 1 : 0;
-    e.xclient.data.l[1] = long(state);
-    e.xclient.data.l[3] = 1;
+    e.xclient.data.l[0] = l0;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
     XSendEvent(x.display, DefaultRootWindow(x.display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+// _NET_WM_STATE: 0 remove, 1 add; the last 1 says a normal application asks.
+void SendState(const X11Window& x, bool add, Atom state) {
+    SendToRoot(x, "_NET_WM_STATE", add ? 1 : 0, long(state), 0, 1);
 }
 
 std::vector<Atom> ReadStates(const X11Window& x, Atom netWmState) {
@@ -135,15 +141,7 @@ bool ScreenPosition(SDL_Window* w, int& x, int& y) {
 void Activate(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = x.window;
-    e.xclient.message_type = Intern(x.display, "_NET_ACTIVE_WINDOW");
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = 2; // source: a direct user action
-    e.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x.display, DefaultRootWindow(x.display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    SendToRoot(x, "_NET_ACTIVE_WINDOW", 2, CurrentTime, 0, 0); // source: a direct user action
     XFlush(x.display);
 }
 
@@ -195,16 +193,8 @@ std::vector<unsigned long> Stacking(SDL_Window* any) {
 void Restack(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = x.window;
-    e.xclient.message_type = Intern(x.display, "_NET_RESTACK_WINDOW");
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = 2; // source: a direct user action
-    e.xclient.data.l[1] = 0; // no sibling: the top of its layer
-    e.xclient.data.l[2] = Above;
-    XSendEvent(x.display, DefaultRootWindow(x.display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    // A direct user action, no sibling: the top of its layer.
+    SendToRoot(x, "_NET_RESTACK_WINDOW", 2, 0, Above, 0);
     XFlush(x.display);
 }
 
