@@ -1,6 +1,7 @@
 // The main window: board, heads-up display, play loop, input, self-drawn frame, full screen.
 #pragma once
 
+#include "model/clock.h"
 #include "toolkit/forms.h"
 
 #include <cstdint>
@@ -59,6 +60,8 @@ class TfrmGame : public tk::TForm {
     TfrmHelp* frmHelp = nullptr;
     // The player's settings and progress files; none when nothing is to be remembered.
     TProfileStore* Profile = nullptr;
+    // How the level's time runs; chosen in Configure, Original unless the player changes it.
+    ClockMode Clock = ClockMode::Original;
 
     // Composes the board into BoardBuffer and copies it onto pboxGame.
     void RedrawBoard();
