@@ -2,13 +2,16 @@
 //   solve N                                 level N (1 to 20)
 //   solve all                               every level in turn
 //   solve generate SEED easy|normal|hard    the generated level of that seed, and its proof
+//   solve pace                              each level's budget against a person's pace
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "model/clock.h"
 #include "model/unitLevels.h"
 #include "solver/generator.h"
+#include "solver/pace.h"
 #include "solver/solver.h"
 
 namespace {
@@ -48,10 +51,36 @@ void ReportGenerated(uint64_t seed, Difficulty difficulty) {
     PrintStamps(level.solution);
 }
 
+// The budget over the ticks a person takes for the quickest winning line found: below 1 the
+// level is lost at a person's pace even with the line in hand.
+void ReportPace() {
+    constexpr int relaxed = TicksPerCount(ClockMode::Relaxed);
+    // "as found": the solver's own order; "pace": the quickest order of its stamps, marked *
+    // where the search for it stopped at its bound.
+    std::printf("%-24s %6s %6s %8s %7s %6s %8s\n", "level", "stamps", "budget", "as found", "pace",
+                "ratio", "relaxed");
+    for (int n = 1; n <= LevelCount; ++n) {
+        const std::string name(LevelNames[n - 1]);
+        const TGame start = StartLevel(n);
+        const SolveResult result = Solve(start);
+        if (!result.solved) {
+            std::printf("%-24s %6s %6d %8s %7s %6s %8s\n", name.c_str(), "-", start.TimeLeft, "-",
+                        "-", "lost", "lost");
+            continue;
+        }
+        const PacedLine paced = QuickestOrder(start, result.stamps);
+        std::printf("%-24s %6zu %6d %8d %6d%c %6.2f %8.2f\n", name.c_str(), paced.stamps.size(),
+                    start.TimeLeft, PaceTicks(result.stamps), paced.ticks,
+                    paced.exhaustive ? ' ' : '*', double(start.TimeLeft) / paced.ticks,
+                    double(relaxed * start.TimeLeft) / paced.ticks);
+    }
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
-                 "       solve generate SEED easy|normal|hard\n",
+                 "       solve generate SEED easy|normal|hard\n"
+                 "       solve pace\n",
                  LevelCount);
     return 2;
 }
@@ -76,6 +105,10 @@ int main(int argc, char** argv) {
     }
     if (argc != 2) return Usage();
     const std::string_view arg = argv[1];
+    if (arg == "pace") {
+        ReportPace();
+        return 0;
+    }
     if (arg == "all") {
         for (int n = 1; n <= LevelCount; ++n)
             Report(n);
