@@ -3,6 +3,9 @@
 //   solve all                               every level in turn
 //   solve generate SEED easy|normal|hard    the generated level of that seed, and its proof
 //   solve pace                              each level's budget against a person's pace
+//   solve grade [SEEDS]                     generated levels of seeds 0 to SEEDS - 1 (50):
+//                                           their time, and how hard a player finds them
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +14,7 @@
 #include "model/clock.h"
 #include "model/unitLevels.h"
 #include "solver/generator.h"
+#include "solver/grade.h"
 #include "solver/pace.h"
 #include "solver/solver.h"
 
@@ -76,11 +80,42 @@ void ReportPace() {
     }
 }
 
+// Means over the seeds, but for the least budget ratio and the most boards drawn.
+void ReportGrades(int seeds) {
+    static const char* const names[] = {"easy", "normal", "hard"};
+    std::printf("%-7s %6s %7s %6s %7s %9s %8s %8s %8s %8s\n", "", "stamps", "budget", "pace",
+                "ratio", "least", "wins", "cleared", "first", "drawn");
+    for (int d = 0; d < 3; ++d) {
+        double stamps = 0, budget = 0, pace = 0, ratio = 0, least = 1e9, wins = 0, cleared = 0,
+               first = 0;
+        int drawn = 0;
+        for (int seed = 0; seed < seeds; ++seed) {
+            const GeneratedLevel level =
+                GenerateLevel(static_cast<uint64_t>(seed), static_cast<Difficulty>(d));
+            const Grade g = GradeLevel(level.record, 200, static_cast<uint64_t>(seed));
+            const double r = double(level.record.time) / level.paceTicks;
+            stamps += static_cast<double>(level.solution.size());
+            budget += level.record.time;
+            pace += level.paceTicks;
+            ratio += r;
+            least = std::min(least, r);
+            wins += g.WinShare();
+            cleared += g.ClearedShare();
+            first += g.FirstShare();
+            drawn = std::max(drawn, level.attempts);
+        }
+        std::printf("%-7s %6.1f %7.0f %6.0f %7.2f %9.2f %7.1f%% %7.1f%% %7.1f%% %8d\n", names[d],
+                    stamps / seeds, budget / seeds, pace / seeds, ratio / seeds, least,
+                    100 * wins / seeds, 100 * cleared / seeds, 100 * first / seeds, drawn);
+    }
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
                  "       solve generate SEED easy|normal|hard\n"
-                 "       solve pace\n",
+                 "       solve pace\n"
+                 "       solve grade [SEEDS]\n",
                  LevelCount);
     return 2;
 }
@@ -101,6 +136,13 @@ int main(int argc, char** argv) {
             ReportGenerated(seed, Difficulty::Hard);
         else
             return Usage();
+        return 0;
+    }
+    if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "grade") {
+        char* end = nullptr;
+        const long seeds = argc == 3 ? std::strtol(argv[2], &end, 10) : 50;
+        if ((argc == 3 && (end == argv[2] || *end != '\0')) || seeds < 1) return Usage();
+        ReportGrades(static_cast<int>(seeds));
         return 0;
     }
     if (argc != 2) return Usage();
