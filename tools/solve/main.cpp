@@ -49,9 +49,9 @@ void ReportGenerated(uint64_t seed, Difficulty difficulty) {
     }
     const Hardness& h = level.hardness;
     std::printf("stock %d %d %d %d, time %d; %d stamps, slack %d, depth %d, blocks %d, "
-                "%llu failed positions, hardness %d\n",
+                "%llu failed positions, hardness %d; a person's pace %d ticks\n",
                 r.Stock(1), r.Stock(2), r.Stock(3), r.Stock(4), r.time, h.stamps, h.slack, h.depth,
-                h.blocks, static_cast<unsigned long long>(h.failed), h.Score());
+                h.blocks, static_cast<unsigned long long>(h.failed), h.Score(), level.paceTicks);
     PrintStamps(level.solution);
 }
 
