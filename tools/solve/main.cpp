@@ -3,6 +3,8 @@
 //   solve all                               every level in turn
 //   solve generate SEED easy|normal|hard    the generated level of that seed, and its proof
 //   solve pace                              each level's budget against a person's pace
+//   solve pace N PIECE                      level N's quickest line for a person holding
+//                                           that piece, the pointer elsewhere, and its ticks
 //   solve grade [SEEDS]                     generated levels of seeds 0 to SEEDS - 1 (50):
 //                                           their time, and how hard a player finds them
 #include <algorithm>
@@ -80,6 +82,20 @@ void ReportPace() {
     }
 }
 
+void ReportPacedLine(int n, int piece) {
+    const TGame start = StartLevel(n);
+    const SolveResult result = Solve(start);
+    if (!result.solved) {
+        std::printf("Level %d: no solution\n", n);
+        return;
+    }
+    const PacedLine paced = QuickestOrder(start, result.stamps, Hand{0, 0, piece});
+    std::printf("Level %d \"%s\": %zu stamps, budget %d, pace %d ticks\n", n,
+                std::string(LevelNames[n - 1]).c_str(), paced.stamps.size(), start.TimeLeft,
+                paced.ticks);
+    PrintStamps(paced.stamps);
+}
+
 // Means over the seeds, but for the least budget ratio and the most boards drawn.
 void ReportGrades(int seeds) {
     static const char* const names[] = {"easy", "normal", "hard"};
@@ -114,7 +130,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
                  "       solve generate SEED easy|normal|hard\n"
-                 "       solve pace\n"
+                 "       solve pace [LEVEL PIECE]\n"
                  "       solve grade [SEEDS]\n",
                  LevelCount);
     return 2;
@@ -136,6 +152,15 @@ int main(int argc, char** argv) {
             ReportGenerated(seed, Difficulty::Hard);
         else
             return Usage();
+        return 0;
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "pace") {
+        char* end = nullptr;
+        const long n = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || n < 1 || n > LevelCount) return Usage();
+        const long piece = std::strtol(argv[3], &end, 10);
+        if (end == argv[3] || *end != '\0' || piece < 1 || piece > 4) return Usage();
+        ReportPacedLine(static_cast<int>(n), static_cast<int>(piece));
         return 0;
     }
     if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "grade") {
