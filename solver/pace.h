@@ -14,6 +14,9 @@
 // waiting for it to end before aiming again, as one does who looks at what the stamp did.
 // The keys 1 to 4 choose a piece at once, but the mouse player turns through the others and
 // is the slower one, so the model is his: a budget that suits him suits the keys as well.
+// On the real game (bench/measure/measure_pace.sh: the binary on Xvfb, played by xdotool at
+// these times) a line costs within 2 % of these ticks, a few fewer: the first 100 ms of play
+// count one tick, as the intro's period runs out, and a late tick is not made up.
 inline constexpr int kAimTicks = 45;
 inline constexpr int kTurnTicks = 20;
 inline constexpr int kStampTicks = 15;
