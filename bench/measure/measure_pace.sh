@@ -11,7 +11,7 @@
 # Usage: bench/measure/measure_pace.sh [path/to/tessivo]   (default: build/default/app/tessivo;
 # solve is taken from the same build folder). Not run by CTest: its figures depend on the
 # machine's load.
-set -uo pipefail
+set -o pipefail # not -u: the e2e helpers read variables they may leave unset
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -25,41 +25,17 @@ if [ -z "${IN_XVFB:-}" ]; then
     env IN_XVFB=1 bash "$0" "$game" "$solve"
 fi
 game=$1 solve=$2
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_pace.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$T"
-}
-trap cleanup EXIT
+# The e2e tests' helpers: the private profile and work folder, the game's start and its end,
+# the main window's pictures and clicks.
+source "$root/tests/e2e/e2e_lib.sh" "$game" "" "" "$root/resources"
+source "$root/tests/e2e/game_lib.sh"
 die() { echo "measure_pace: $*" >&2; exit 1; }
 now_ns() { date +%s%N; }
 
-size_of() {
-  local X="" Y="" WIDTH="" HEIGHT="" SCREEN="" WINDOW=""
-  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-  echo "${WIDTH}x$HEIGHT"
-}
-grab() { xwd -id "$M" -silent >"$T/g.xwd" && convert "$T/g.xwd" -crop "$1" +repage "$T/$2"; }
-click_client() { xdotool mousemove $((MX + $1)) $((MY + $2)) click 1; }
-
-SDL_AUDIODRIVER=dummy "$game" </dev/null >"$T/out" 2>"$T/err" &
-pid=$!
-M=""
-for _ in $(seq 600); do
-  for id in $(xdotool search --onlyvisible --name '^Tessivo$' 2>/dev/null); do
-    [ "$(size_of "$id")" = 320x240 ] && M=$id
-  done
-  [ -n "$M" ] && break
-  sleep 0.05
-done
-[ -n "$M" ] || die "the main window never appeared"
-eval "$(xdotool getwindowgeometry --shell "$M")"
-MX=$X MY=$Y
-xdotool mousemove 1000 740
+game_start
+M=$(wait_window 320x240 60) || die "the main window never appeared"
+read -r MX MY _ <<<"$(geometry "$M")"
+park_pointer
 sleep 1
 
 progress="$XDG_STATE_HOME/tessivo/progress"
@@ -79,7 +55,7 @@ for n in 1 2 3 4; do
   sleep 0.3
   xdotool mousemove $((DX + 6 + 40)) $((DY + 8 + 2 + 14 * (n - 1) + 7)) click 1
   sleep 0.3
-  grab 40x14+45+214 time0.png
+  grab_main 40x14+45+214 time0.png
   xdotool mousemove $((DX + 140 + 37)) $((DY + 141 + 12)) click 1
   wait_gone "New Game" || die "New Game did not close"
 
@@ -101,7 +77,7 @@ for n in 1 2 3 4; do
   # The level's read-out shows its budget, then falls once the intro is over: the person starts.
   h0=""
   for _ in $(seq 300); do
-    grab 40x14+45+214 t.png
+    grab_main 40x14+45+214 t.png 2>/dev/null || continue # the window was being redrawn
     h=$(md5sum <"$T/t.png")
     if [ -z "$h0" ]; then
       [ "$h" != "$(md5sum <"$T/time0.png")" ] && h0=$h
@@ -122,6 +98,7 @@ for n in 1 2 3 4; do
   done
   [ -n "$left" ] || die "$name was not won: $(grep -F "$name" "$progress" 2>/dev/null)"
   printf '%-20s %6d %10s %10s %10s\n' "$name" "$stamps" "$model" "$chain_ms ms" "$((budget - left))"
-  xdotool mousemove 1000 740
+  park_pointer
   sleep 0.5
 done
+finish
