@@ -15,7 +15,7 @@ struct Recipe {
     int minBlocks, maxBlocks;
     int minSpare, maxSpare; // pieces given beyond those the board was built with
     int minRaised;          // stones each stamp must raise: 3 leaves the stock no slack
-    int floor;              // the fewest stamps any win may take (a third of the stones)
+    int floor; // the fewest stamps a win may take: more stones than floor - 1 stamps lower
     // The budget: a person's time for the proven line times this margin, in tenths.
     int marginTenths;
 };
@@ -31,8 +31,8 @@ constexpr Recipe kRecipes[] = {
 constexpr uint64_t kProofBound = 40000;
 // Orders of the proven line weighed for the quickest one a person can play.
 constexpr uint64_t kOrderBound = 20000;
-// Boards drawn before the generator settles for the best it has: a rule that can never be met
-// gives a level that breaks it (which the tests catch), never a loop without end.
+// Boards drawn before the generator settles for the first proven one it had: a rule that can
+// never be met gives a level that breaks it (which the tests catch), never a loop without end.
 constexpr int kAttempts = 64;
 
 int Between(TRandomStream& rng, int low, int high) {
@@ -140,10 +140,6 @@ int BudgetTicks(int paceTicks, Difficulty difficulty) {
     const int tenths = kRecipes[static_cast<int>(difficulty)].marginTenths;
     const int ticks = (paceTicks * tenths + 9) / 10;
     return (ticks + 49) / 50 * 50;
-}
-
-int FewestStamps(Difficulty difficulty) {
-    return kRecipes[static_cast<int>(difficulty)].floor;
 }
 
 bool MostlyOneStamp(const std::vector<Stamp>& line) {

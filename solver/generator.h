@@ -36,15 +36,13 @@ struct GeneratedLevel {
 // still leaves a person time to spare.
 int BudgetTicks(int paceTicks, Difficulty difficulty);
 
-// The fewest stamps a win may take, judged by the stones (three to a stamp at most): 6 at
-// Easy, 12 at Normal, 18 at Hard.
-int FewestStamps(Difficulty difficulty);
-
 // One stamp makes up more than half of the line: a board that is one pile played over and over.
 bool MostlyOneStamp(const std::vector<Stamp>& line);
 
 // The same seed and difficulty give the same level on every machine: integer arithmetic, the
-// model's own random algorithm, and a solver bounded in positions, not time.
+// model's own random algorithm, and searches bounded in positions, not time. No board is
+// trivial: its stones need at least 6, 12 or 18 stamps (three stones a stamp at most), and a
+// proven line mostly one stamp is drawn again.
 GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty);
 
 // The game as it stands when the record has been loaded and its intro played.
