@@ -133,9 +133,10 @@ TEST(Generator, MostlyOneStampIsMoreThanHalfTheLineOneStamp) {
 
 TEST(Generator, PlayersFindEasyEasierThanNormalAndNormalEasierThanHard) {
     // What a player without the answer meets: the share of the stones a random player clears,
-    // and the share of first stamps that keep the level winnable.
+    // how often a careful one (always lowering the most stones he can) wins, and the share of
+    // first stamps that keep the level winnable.
     constexpr int kSample = 12;
-    double cleared[3] = {}, first[3] = {}, wins[3] = {};
+    double cleared[3] = {}, first[3] = {}, wins[3] = {}, careful[3] = {};
     for (const Difficulty d : kAll) {
         const int i = static_cast<int>(d);
         for (uint64_t seed = 300; seed < 300 + kSample; ++seed) {
@@ -143,12 +144,15 @@ TEST(Generator, PlayersFindEasyEasierThanNormalAndNormalEasierThanHard) {
             cleared[i] += g.ClearedShare();
             first[i] += g.FirstShare();
             wins[i] += g.WinShare();
+            careful[i] += g.CarefulShare();
         }
     }
     EXPECT_GT(cleared[0], cleared[1]);
     EXPECT_GT(cleared[1], cleared[2]);
     EXPECT_GT(first[0], first[1]);
     EXPECT_GT(first[1], first[2]);
+    EXPECT_GT(careful[0], careful[1]);
+    EXPECT_GT(careful[1], careful[2]);
     EXPECT_GT(wins[0], 0);
     EXPECT_GE(wins[1], wins[2]);
 }

@@ -99,11 +99,11 @@ void ReportPacedLine(int n, int piece) {
 // Means over the seeds, but for the least budget ratio and the most boards drawn.
 void ReportGrades(int seeds) {
     static const char* const names[] = {"easy", "normal", "hard"};
-    std::printf("%-7s %6s %7s %6s %7s %9s %8s %8s %8s %8s\n", "", "stamps", "budget", "pace",
-                "ratio", "least", "wins", "cleared", "first", "drawn");
+    std::printf("%-7s %6s %7s %6s %7s %9s %8s %8s %8s %8s %8s\n", "", "stamps", "budget", "pace",
+                "ratio", "least", "wins", "careful", "cleared", "first", "drawn");
     for (int d = 0; d < 3; ++d) {
-        double stamps = 0, budget = 0, pace = 0, ratio = 0, least = 1e9, wins = 0, cleared = 0,
-               first = 0;
+        double stamps = 0, budget = 0, pace = 0, ratio = 0, least = 1e9, wins = 0, careful = 0,
+               cleared = 0, first = 0;
         int drawn = 0;
         for (int seed = 0; seed < seeds; ++seed) {
             const GeneratedLevel level =
@@ -116,13 +116,15 @@ void ReportGrades(int seeds) {
             ratio += r;
             least = std::min(least, r);
             wins += g.WinShare();
+            careful += g.CarefulShare();
             cleared += g.ClearedShare();
             first += g.FirstShare();
             drawn = std::max(drawn, level.attempts);
         }
-        std::printf("%-7s %6.1f %7.0f %6.0f %7.2f %9.2f %7.1f%% %7.1f%% %7.1f%% %8d\n", names[d],
-                    stamps / seeds, budget / seeds, pace / seeds, ratio / seeds, least,
-                    100 * wins / seeds, 100 * cleared / seeds, 100 * first / seeds, drawn);
+        std::printf("%-7s %6.1f %7.0f %6.0f %7.2f %9.2f %7.1f%% %7.1f%% %7.1f%% %7.1f%% %8d\n",
+                    names[d], stamps / seeds, budget / seeds, pace / seeds, ratio / seeds, least,
+                    100 * wins / seeds, 100 * careful / seeds, 100 * cleared / seeds,
+                    100 * first / seeds, drawn);
     }
 }
 
