@@ -1,6 +1,7 @@
 // Generated levels as a player meets them: how long one takes to make (the New Game dialog
-// makes it when a Random entry is selected, on the user-interface thread), and the search
-// for the quickest order a person can play a line in.
+// makes it when a Random entry is selected, on the user-interface thread; bench_solver's
+// BM_GenerateLevel gives the mean), and the search for the quickest order a person can play
+// a line in.
 //   bench_pace                the Google Benchmark figures
 //   bench_pace --generation   mean, 99th percentile and slowest generation over 1000 seeds
 //                             of each difficulty, and the most boards drawn for one, then exits
@@ -18,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A fresh seed each round, as every selection of a Random entry draws one.
-void BM_GenerateTimedLevel(benchmark::State& state) {
-    const auto d = static_cast<Difficulty>(state.range(0));
-    uint64_t seed = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(GenerateLevel(seed++, d).record.time);
-}
-BENCHMARK(BM_GenerateTimedLevel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The quickest order of the solver's line for a built-in level (the longest lines: Tutorial
 // 4, Normal 5, Hard 2 and 5).
