@@ -66,8 +66,8 @@ struct HostEvent {
     std::uint16_t shift = 0; // HostShift bits, state before the event
     int clicks = 1;
     int wheel = 0;
-    std::uint16_t key = 0; // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
-                           // 96..105 keypad digits (also with NumLock off), 65..90 letters
+    std::uint16_t key = 0; // virtual-key code (virtual_keys.h); the keypad digits also with
+                           // NumLock off
     bool repeat = false;   // key auto-repeat
 };
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/device_layer.h"
 #include "toolkit/png_write.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -122,7 +123,7 @@ void HeadlessHost::Key(WindowId w, std::uint16_t key) {
 }
 
 bool HeadlessHost::RepeatsKey(std::uint16_t key) {
-    return key != 16 && key != 17 && key != 18;
+    return key != vkShift && key != vkControl && key != vkAlt;
 }
 
 void HeadlessHost::HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms) {
