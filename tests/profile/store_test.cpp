@@ -63,8 +63,9 @@ TEST_F(StoreTest, SettingsAndProgressSurviveARestart) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(paths.StateDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(fs::directory_iterator(paths.ConfigDir)->path().filename(), "settings")
+    EXPECT_TRUE(LeftoverTemporaries(paths.ConfigDir, "settings").empty())
         << "no temporary file is left behind";
+    EXPECT_TRUE(LeftoverTemporaries(paths.StateDir, "progress").empty());
 }
 
 TEST_F(StoreTest, WritesOnlyWhatChanged) {
