@@ -73,9 +73,18 @@ void CheckProgress(const TProgress& p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view raw(reinterpret_cast<const char*>(data), size);
+    // The file as it is on the disk (the store reads it through Readable), and as an editor
+    // that dropped the mark and the carriage returns would leave it.
     for (const std::string& text : {std::string(raw), profile_lines::Readable(raw)}) {
-        if (const auto s = ParseSettings(text)) CheckSettings(text, *s);
-        if (const auto p = ParseProgress(text)) CheckProgress(*p);
+        const std::string readable = profile_lines::Readable(text);
+        if (const auto s = ParseSettings(readable)) CheckSettings(text, *s);
+        if (const auto p = ParseProgress(readable)) CheckProgress(*p);
     }
+    // The readers' own promise, whatever they are handed.
+    if (const auto s = ParseSettings(raw)) {
+        const auto again = ParseSettings(FormatSettings(*s));
+        if (!again || !(*again == *s)) std::abort();
+    }
+    if (const auto p = ParseProgress(raw)) CheckProgress(*p);
     return 0;
 }
