@@ -52,6 +52,7 @@ std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
         firstEnd != std::string_view::npos && firstEnd > 0 && onDisk[firstEnd - 1] == '\r' ? "\r\n"
                                                                                            : "\n";
     bool endsInNewline = true;
+    bool lastCr = false; // an unended last line that has its carriage return already
     profile_lines::ForEachLine(onDisk, [&](std::string_view raw) {
         const bool last = raw.data() + raw.size() == onDisk.data() + onDisk.size();
         std::string_view line = raw;
@@ -70,12 +71,13 @@ std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
         }
         if (w) w->Seen = true;
         endsInNewline = !last;
+        lastCr = cr;
         if (!last) out += '\n';
         return true;
     });
     for (const Wanted& w : wanted) {
         if (w.Seen) continue;
-        if (!endsInNewline) out += eol;
+        if (!endsInNewline) out += lastCr ? std::string_view("\n") : eol;
         out += w.Line;
         out += eol;
         endsInNewline = true;
