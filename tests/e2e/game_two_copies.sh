@@ -23,16 +23,25 @@ checks_cleanup() {
   for p in $A_PID $B_PID; do kill -0 "$p" 2>/dev/null && kill -9 "$p" 2>/dev/null; done
 }
 
+# main_window_besides [WINDOW]: once no splash is up (a window may pass through other sizes
+# while it is made), the main window that is not WINDOW.
+main_window_besides() {
+  local id
+  for _ in $(seq 1200); do
+    if [ -z "$(windows_sized 350x100)" ]; then
+      id=$(windows_sized 320x240 | grep -vx "${1:-none}" | head -n1)
+      [ -n "$id" ] && { echo "$id"; return 0; }
+    fi
+    sleep 0.05
+  done
+  return 1
+}
 start_copy A
-MA=$(wait_window 320x240 60) || { fail "copy A's window never appeared"; finish; }
+wait_window 320x240 60 >/dev/null || { fail "copy A's window never appeared"; finish; }
+MA=$(main_window_besides) || { fail "copy A's main window never came"; finish; }
 start_copy B
-MB=""
-for _ in $(seq 1200); do
-  MB=$(windows_sized 320x240 | grep -vx "$MA" | head -n1)
-  [ -n "$MB" ] && break
-  sleep 0.05
-done
-[ -n "$MB" ] || { fail "copy B's window never appeared"; finish; }
+wait_window 350x100 60 >/dev/null || fail "copy B's splash never appeared"
+MB=$(main_window_besides "$MA") || { fail "copy B's window never appeared"; finish; }
 pass "two copies are up"
 # B beside A, so each is read and played unhidden.
 xdotool windowmove "$MB" 600 100
