@@ -92,7 +92,9 @@ for name in A B; do
   game_end 20
   printf -v "$pid_var" %s ""
   [ "$STATUS" = 0 ] && pass "copy $name ended with 0" || fail "copy $name ended with $STATUS"
-  [ ! -s "$T/err.$name" ] && pass "copy $name said nothing on stderr" || fail "copy $name: $(head -3 "$T/err.$name")"
+  # The game's own lines (a sanitizer build adds its report of the suppressions used).
+  ! grep -q '^tessivo:' "$T/err.$name" && pass "copy $name reported no problem" ||
+    fail "copy $name: $(grep '^tessivo:' "$T/err.$name" | head -3)"
 done
 [ "$(grep -c '^won ' "$PROGRESS")" = 2 ] && pass "both wins are there after both ended" ||
   fail "after both ended: $(cat "$PROGRESS")"
