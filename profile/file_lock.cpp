@@ -8,10 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
-bool TFileLock::Take(const std::string& path, std::chrono::milliseconds wait, std::string& why,
-                     bool& busy) {
+bool TFileLock::Take(const std::string& path, std::chrono::milliseconds wait, std::string& why) {
     Release();
-    busy = false;
     // Read-only is enough for flock; a link put in its place is not followed. Readable by all
     // (it holds nothing), so a lock file another user made in this folder still locks.
     const int fd =
@@ -34,7 +32,6 @@ bool TFileLock::Take(const std::string& path, std::chrono::milliseconds wait, st
             break;
         }
         if (errno == EWOULDBLOCK && std::chrono::steady_clock::now() >= deadline) {
-            busy = true;
             why = "another copy of the game holds " + path;
             break;
         }

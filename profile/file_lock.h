@@ -18,10 +18,8 @@ class TFileLock {
     TFileLock& operator=(const TFileLock&) = delete;
 
     // Opens (making it if need be) the lock file and takes the lock, waiting for another
-    // holder at most `wait`; zero only tries. On failure `why` says what happened and `busy`
-    // whether another holder kept it past the wait.
-    bool Take(const std::string& path, std::chrono::milliseconds wait, std::string& why,
-              bool& busy);
+    // holder at most `wait`; zero only tries. On failure `why` says what happened.
+    bool Take(const std::string& path, std::chrono::milliseconds wait, std::string& why);
     void Release();
     bool Held() const { return fd_ >= 0; }
 

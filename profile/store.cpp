@@ -7,7 +7,22 @@
 #include "profile/text_file.h"
 
 #include <cstdio>
+#include <string_view>
 #include <utility>
+
+namespace {
+
+// A reader that puts what `parse` makes of a text into `into`; false when it is no such file.
+template <class T>
+std::function<bool(const std::string&)> Into(T& into, std::optional<T> (*parse)(std::string_view)) {
+    return [&into, parse](const std::string& text) {
+        std::optional<T> v = parse(text);
+        if (v) into = std::move(*v);
+        return v.has_value();
+    };
+}
+
+} // namespace
 
 TProfileStore::TProfileStore(ProfilePaths paths, Warn warn, std::chrono::milliseconds lockWait)
     : paths_(std::move(paths)), warn_(std::move(warn)), lockWait_(lockWait) {
@@ -36,8 +51,7 @@ void TProfileStore::Sweep(const File& f) {
     // Only tried: a live copy holding the lock is saving, and its temporary file is its own.
     TFileLock lock;
     std::string why;
-    bool busy = false;
-    if (lock.Take(f.LockPath(), std::chrono::milliseconds(0), why, busy))
+    if (lock.Take(f.LockPath(), std::chrono::milliseconds(0), why))
         RemoveLeftoverTemporaries(f.Dir, f.Name);
 }
 
@@ -74,23 +88,9 @@ void TProfileStore::Load() {
     Sweep(progress_);
 
     bool missing = false;
-    LoadFile(
-        settings_,
-        [this](const std::string& text) {
-            const std::optional<TSettings> s = ParseSettings(text);
-            if (s) Settings = *s;
-            return s.has_value();
-        },
-        "settings", missing);
+    LoadFile(settings_, Into(Settings, ParseSettings), "settings", missing);
     firstStart_ = !settings_.Dir.empty() && missing;
-    LoadFile(
-        progress_,
-        [this](const std::string& text) {
-            const std::optional<TProgress> p = ParseProgress(text);
-            if (p) Progress = *p;
-            return p.has_value();
-        },
-        "progress", missing);
+    LoadFile(progress_, Into(Progress, ParseProgress), "progress", missing);
     settingsBase_ = Settings;
     progressBase_ = Progress;
 }
@@ -114,6 +114,13 @@ bool TProfileStore::ReadForSave(File& f, const Take& take, const char* what,
         return Damaged(f, std::string("not a ") + what + " file");
     raw = r.Text;
     return true;
+}
+
+bool TProfileStore::Lock(File& f, TFileLock& lock) {
+    std::string why;
+    if (MakeFolders(f.Dir, why) && lock.Take(f.LockPath(), lockWait_, why)) return true;
+    Failed(f, why);
+    return false;
 }
 
 void TProfileStore::Failed(File& f, const std::string& why) {
@@ -141,23 +148,15 @@ void TProfileStore::SaveSettings() {
     File& f = settings_;
     if (f.Dir.empty() || !f.MayWrite) return;
     TSettings onDisk;
-    const Take take = [&onDisk](const std::string& text) {
-        const std::optional<TSettings> s = ParseSettings(text);
-        if (s) onDisk = *s;
-        return s.has_value();
-    };
+    const Take take = Into(onDisk, ParseSettings);
     // Nothing changed here and a settings file is there: nothing to write, and no lock.
     if (Settings == settingsBase_) {
         const ReadResult r = ReadTextFile(f.Path(), f.Limit);
         if (r.Status == ReadStatus::Ok && take(profile_lines::Readable(r.Text))) return;
     }
-    std::string why;
-    if (!MakeFolders(f.Dir, why)) return Failed(f, why);
     TFileLock lock;
-    bool busy = false;
-    if (!lock.Take(f.LockPath(), lockWait_, why, busy)) return Failed(f, why);
     std::optional<std::string> raw;
-    if (!ReadForSave(f, take, "settings", raw)) return;
+    if (!Lock(f, lock) || !ReadForSave(f, take, "settings", raw)) return;
     // A file gone or put aside since holds nothing this copy did not see: as if unchanged.
     if (!raw) onDisk = settingsBase_;
     const TSettings merged = MergeSettings(settingsBase_, Settings, onDisk);
@@ -169,22 +168,10 @@ void TProfileStore::SaveSettings() {
 void TProfileStore::SaveProgress() {
     File& f = progress_;
     if (f.Dir.empty() || !f.MayWrite || Progress == progressBase_) return;
-    std::string why;
-    if (!MakeFolders(f.Dir, why)) return Failed(f, why);
     TFileLock lock;
-    bool busy = false;
-    if (!lock.Take(f.LockPath(), lockWait_, why, busy)) return Failed(f, why);
     TProgress onDisk;
     std::optional<std::string> raw;
-    if (!ReadForSave(
-            f,
-            [&onDisk](const std::string& text) {
-                const std::optional<TProgress> p = ParseProgress(text);
-                if (p) onDisk = *p;
-                return p.has_value();
-            },
-            "progress", raw))
-        return;
+    if (!Lock(f, lock) || !ReadForSave(f, Into(onDisk, ParseProgress), "progress", raw)) return;
     if (!raw) onDisk = progressBase_;
     TProgress merged = MergeProgress(progressBase_, Progress, onDisk);
     if (!Write(f, raw, FormatProgress(merged))) return;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+class TFileLock;
+
 class TProfileStore {
   public:
     static constexpr const char* kSettingsName = "settings";
@@ -71,6 +73,8 @@ class TProfileStore {
     // Puts a damaged file aside with one line; false (and the file never written) if it
     // cannot be.
     bool Damaged(File& f, const std::string& why);
+    // The file's folder made and its lock taken; false (told once) when not.
+    bool Lock(File& f, TFileLock& lock);
     bool Write(File& f, const std::optional<std::string>& raw, const std::string& text);
     void Failed(File& f, const std::string& why);
 

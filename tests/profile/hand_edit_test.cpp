@@ -3,7 +3,7 @@
 #include "profile/settings_text.h"
 #include "profile/store.h"
 
-#include "tests/profile/temp_dir.h"
+#include "tests/profile/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@ namespace {
 
 using profiletest::Slurp;
 using profiletest::Spit;
-using profiletest::TempDir;
 
 struct RewriteCase {
     const char* what;
@@ -78,19 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         return "case" + std::to_string(info.index);
     });
 
-class HandEditTest : public ::testing::Test {
-  protected:
-    TempDir home;
-    std::vector<std::string> lines;
-    ProfilePaths paths{home / "config/tessivo", home / "state/tessivo"};
-    std::string SettingsFile() const { return paths.ConfigDir + "/settings"; }
-    std::string ProgressFile() const { return paths.StateDir + "/progress"; }
-    TProfileStore Open() {
-        TProfileStore s(paths, [this](const std::string& l) { lines.push_back(l); });
-        s.Load();
-        return s;
-    }
-};
+class HandEditTest : public profiletest::StoreFixture {};
 
 TEST_F(HandEditTest, AByteOrderMarkHidesNoKey) {
     Spit(SettingsFile(), "\xEF\xBB\xBFsound = on\nstones = 2\n");

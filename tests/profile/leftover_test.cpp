@@ -70,8 +70,7 @@ TEST_F(LeftoverTest, ALiveWritersFileStaysAndGoesOnceItIsKilled) {
     Child writer([&] {
         TFileLock lock;
         std::string why;
-        bool busy = false;
-        if (!lock.Take(paths.StateDir + "/.progress.lock", 0ms, why, busy)) return why;
+        if (!lock.Take(paths.StateDir + "/.progress.lock", 0ms, why)) return why;
         if (::mkstemp(temp.data()) < 0) return std::string("mkstemp failed");
         ready.Post();
         for (;;)

@@ -58,6 +58,15 @@ std::string LoadAndSave(const Profile& p, const char* because) {
     return report;
 }
 
+// In the child: every descriptor a low limit allows is taken, so the store gets none.
+std::string TakeEveryDescriptor() {
+    const rlimit few{64, 64};
+    if (::setrlimit(RLIMIT_NOFILE, &few) != 0) return "setrlimit failed";
+    while (::open("/dev/null", O_RDONLY) >= 0) {
+    }
+    return errno == EMFILE ? "" : "the descriptors did not run out";
+}
+
 void ExpectLeftAlone(const Profile& p) {
     EXPECT_EQ(Slurp(p.SettingsFile()), kSettings);
     EXPECT_EQ(Slurp(p.ProgressFile()), kProgress);
@@ -109,13 +118,8 @@ TEST(OpenErrors, NoFileDescriptorsLeftLeavesTheFilesAlone) {
     Spit(p.SettingsFile(), kSettings);
     Spit(p.ProgressFile(), kProgress);
     Child game([&] {
-        // Every descriptor the limit allows is taken; the store gets none.
-        const rlimit few{64, 64};
-        if (::setrlimit(RLIMIT_NOFILE, &few) != 0) return std::string("setrlimit failed");
-        while (::open("/dev/null", O_RDONLY) >= 0) {
-        }
-        if (errno != EMFILE) return std::string("the descriptors did not run out");
-        return LoadAndSave(p, "Too many open files");
+        const std::string starved = TakeEveryDescriptor();
+        return starved.empty() ? LoadAndSave(p, "Too many open files") : starved;
     });
     EXPECT_EQ(game.Report(), "");
     ExpectLeftAlone(p);
@@ -128,11 +132,8 @@ TEST(OpenErrors, AFileOpenedLaterIsReadAgainNextStart) {
     Spit(p.SettingsFile(), kSettings);
     Spit(p.ProgressFile(), kProgress);
     Child starved([&] {
-        const rlimit few{64, 64};
-        if (::setrlimit(RLIMIT_NOFILE, &few) != 0) return std::string("setrlimit failed");
-        while (::open("/dev/null", O_RDONLY) >= 0) {
-        }
-        return LoadAndSave(p, "Too many open files");
+        const std::string why = TakeEveryDescriptor();
+        return why.empty() ? LoadAndSave(p, "Too many open files") : why;
     });
     EXPECT_EQ(starved.Report(), "");
     TProfileStore s(p.paths, [](const std::string& l) { ADD_FAILURE() << l; });

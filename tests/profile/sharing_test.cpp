@@ -4,7 +4,7 @@
 #include "profile/store.h"
 
 #include "tests/profile/child.h"
-#include "tests/profile/temp_dir.h"
+#include "tests/profile/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,38 +19,24 @@ using namespace std::chrono_literals;
 using profiletest::Child;
 using profiletest::Signal;
 using profiletest::Slurp;
-using profiletest::TempDir;
 
-class SharingTest : public ::testing::Test {
-  protected:
-    TempDir home;
-    std::vector<std::string> lines;
-    ProfilePaths paths{home / "config/tessivo", home / "state/tessivo"};
-    std::string ProgressFile() const { return paths.StateDir + "/progress"; }
-
-    std::unique_ptr<TProfileStore> Open(std::chrono::milliseconds wait = TProfileStore::kLockWait) {
-        auto s = std::make_unique<TProfileStore>(
-            paths, [this](const std::string& l) { lines.push_back(l); }, wait);
-        s->Load();
-        return s;
-    }
-};
+class SharingTest : public profiletest::StoreFixture {};
 
 TEST_F(SharingTest, TwoCopiesInOneProcessKeepEachOthersWins) {
     auto a = Open();
     auto b = Open();
-    a->Progress.Record("Tutorial - Level 2", true, 900, 100);
-    a->SaveProgress();
-    b->Progress.Record("Tutorial - Level 1", true, 1200, 100);
-    b->SaveProgress();
-    EXPECT_TRUE(b->Progress.Won("Tutorial - Level 2")) << "the saving copy sees the other's win";
-    a->Progress.Record("Tutorial - Level 3", false, 0, 50);
-    a->SaveProgress();
-    const auto again = Open();
+    a.Progress.Record("Tutorial - Level 2", true, 900, 100);
+    a.SaveProgress();
+    b.Progress.Record("Tutorial - Level 1", true, 1200, 100);
+    b.SaveProgress();
+    EXPECT_TRUE(b.Progress.Won("Tutorial - Level 2")) << "the saving copy sees the other's win";
+    a.Progress.Record("Tutorial - Level 3", false, 0, 50);
+    a.SaveProgress();
+    TProfileStore again = Open();
     for (const char* level : {"Tutorial - Level 1", "Tutorial - Level 2"})
-        EXPECT_TRUE(again->Progress.Won(level)) << level << " lost:\n" << Slurp(ProgressFile());
-    ASSERT_NE(again->Progress.Find("Tutorial - Level 3"), nullptr);
-    EXPECT_EQ(again->Progress.Find("Tutorial - Level 3")->BestPercent, 50);
+        EXPECT_TRUE(again.Progress.Won(level)) << level << " lost:\n" << Slurp(ProgressFile());
+    ASSERT_NE(again.Progress.Find("Tutorial - Level 3"), nullptr);
+    EXPECT_EQ(again.Progress.Find("Tutorial - Level 3")->BestPercent, 50);
     EXPECT_TRUE(lines.empty());
 }
 
@@ -58,28 +44,28 @@ TEST_F(SharingTest, GeneratedWinsOfTwoCopiesAreCountedOnceEach) {
     auto a = Open();
     auto b = Open();
     for (int i = 0; i < 3; ++i) {
-        a->Progress.RecordRandom("Random - Easy", true, 100 + i);
-        a->SaveProgress();
-        b->Progress.RecordRandom("Random - Easy", true, 200 + i);
-        b->SaveProgress();
+        a.Progress.RecordRandom("Random - Easy", true, 100 + i);
+        a.SaveProgress();
+        b.Progress.RecordRandom("Random - Easy", true, 200 + i);
+        b.SaveProgress();
     }
-    a->SaveProgress(); // nothing new: nothing counted again
-    EXPECT_EQ(Open()->Progress.RandomWins("Random - Easy"), 6) << Slurp(ProgressFile());
-    EXPECT_EQ(Open()->Progress.FindRandom("Random - Easy")->BestTime, 202);
+    a.SaveProgress(); // nothing new: nothing counted again
+    EXPECT_EQ(Open().Progress.RandomWins("Random - Easy"), 6) << Slurp(ProgressFile());
+    EXPECT_EQ(Open().Progress.FindRandom("Random - Easy")->BestTime, 202);
 }
 
 TEST_F(SharingTest, TwoCopiesKeepTheKeysEachChanged) {
     auto first = Open();
-    first->SaveSettings(); // the first start's defaults
+    first.SaveSettings(); // the first start's defaults
     auto a = Open();
     auto b = Open();
-    a->Settings.SoundOn = true;
-    a->SaveSettings();
-    b->Settings.StoneSet = 2;
-    b->SaveSettings();
-    b->Settings.Level = "Easy - Level 2";
-    b->SaveSettings(); // b never saw the sound on, and never changed it
-    EXPECT_EQ(Open()->Settings, (TSettings{true, 2, "Easy - Level 2"}))
+    a.Settings.SoundOn = true;
+    a.SaveSettings();
+    b.Settings.StoneSet = 2;
+    b.SaveSettings();
+    b.Settings.Level = "Easy - Level 2";
+    b.SaveSettings(); // b never saw the sound on, and never changed it
+    EXPECT_EQ(Open().Settings, (TSettings{true, 2, "Easy - Level 2"}))
         << Slurp(paths.ConfigDir + "/settings");
 }
 
@@ -105,9 +91,9 @@ TEST_F(SharingTest, TwoProcessesWinningDifferentLevelsKeepBoth) {
     Child b(copy("Tutorial - Level 1", bLoaded, &aSaved, nullptr));
     EXPECT_EQ(a.Report(), "");
     EXPECT_EQ(b.Report(), "");
-    const auto after = Open();
-    EXPECT_TRUE(after->Progress.Won("Tutorial - Level 1")) << Slurp(ProgressFile());
-    EXPECT_TRUE(after->Progress.Won("Tutorial - Level 2")) << Slurp(ProgressFile());
+    TProfileStore after = Open();
+    EXPECT_TRUE(after.Progress.Won("Tutorial - Level 1")) << Slurp(ProgressFile());
+    EXPECT_TRUE(after.Progress.Won("Tutorial - Level 2")) << Slurp(ProgressFile());
 }
 
 // Saves racing for real: every one of them must read, merge and write alone.
@@ -132,37 +118,36 @@ TEST_F(SharingTest, ManyCopiesSavingAtOnceLoseNoWin) {
         go.Post();
     for (auto& c : copies)
         EXPECT_EQ(c->Report(), "");
-    const auto after = Open();
-    EXPECT_EQ(after->Progress.RandomWins("Random - Hard"), kCopies * kWins);
+    TProfileStore after = Open();
+    EXPECT_EQ(after.Progress.RandomWins("Random - Hard"), kCopies * kWins);
     for (int c = 0; c < kCopies; ++c) {
-        const TLevelProgress* p = after->Progress.Find("Level " + std::to_string(c));
+        const TLevelProgress* p = after.Progress.Find("Level " + std::to_string(c));
         ASSERT_NE(p, nullptr) << c;
         EXPECT_EQ(p->BestTime, kWins - 1);
     }
-    EXPECT_EQ(after->Progress.FindRandom("Random - Hard")->BestTime,
+    EXPECT_EQ(after.Progress.FindRandom("Random - Hard")->BestTime,
               (kCopies - 1) * 100 + kWins - 1);
 }
 
 TEST_F(SharingTest, ASaveGivesWayToAHeldLockAndTriesAgainNextTime) {
     auto s = Open(50ms);
-    s->Progress.Record("Easy - Level 1", true, 10, 100);
+    s.Progress.Record("Easy - Level 1", true, 10, 100);
     {
         TFileLock other;
         std::string why;
-        bool busy = false;
         std::filesystem::create_directories(paths.StateDir);
-        ASSERT_TRUE(other.Take(paths.StateDir + "/.progress.lock", 0ms, why, busy)) << why;
-        s->SaveProgress();
-        s->Progress.Record("Easy - Level 2", true, 10, 100);
-        s->SaveProgress();
+        ASSERT_TRUE(other.Take(paths.StateDir + "/.progress.lock", 0ms, why)) << why;
+        s.SaveProgress();
+        s.Progress.Record("Easy - Level 2", true, 10, 100);
+        s.SaveProgress();
         EXPECT_FALSE(std::filesystem::exists(ProgressFile())) << "written past the lock";
         ASSERT_EQ(lines.size(), 1u) << "told once";
         EXPECT_NE(lines[0].find("another copy of the game"), std::string::npos) << lines[0];
     }
-    s->SaveProgress();
-    const auto after = Open();
-    EXPECT_TRUE(after->Progress.Won("Easy - Level 1"));
-    EXPECT_TRUE(after->Progress.Won("Easy - Level 2"));
+    s.SaveProgress();
+    TProfileStore after = Open();
+    EXPECT_TRUE(after.Progress.Won("Easy - Level 1"));
+    EXPECT_TRUE(after.Progress.Won("Easy - Level 2"));
 }
 
 TEST_F(SharingTest, ASaveWaitsForAnotherCopysSaveToEnd) {
@@ -171,19 +156,18 @@ TEST_F(SharingTest, ASaveWaitsForAnotherCopysSaveToEnd) {
     Child other([&] {
         TFileLock lock;
         std::string why;
-        bool busy = false;
-        if (!lock.Take(paths.StateDir + "/.progress.lock", 0ms, why, busy)) return why;
+        if (!lock.Take(paths.StateDir + "/.progress.lock", 0ms, why)) return why;
         held.Post();
         ::usleep(200000);
         return std::string();
     });
     ASSERT_TRUE(held.Wait());
     auto s = Open();
-    s->Progress.Record("Easy - Level 1", true, 10, 100);
-    s->SaveProgress();
+    s.Progress.Record("Easy - Level 1", true, 10, 100);
+    s.SaveProgress();
     EXPECT_EQ(other.Report(), "");
     EXPECT_TRUE(lines.empty()) << lines[0];
-    EXPECT_TRUE(Open()->Progress.Won("Easy - Level 1"));
+    EXPECT_TRUE(Open().Progress.Won("Easy - Level 1"));
 }
 
 } // namespace

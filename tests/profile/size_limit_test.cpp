@@ -3,7 +3,7 @@
 // refused, with every record, at the next start.
 #include "profile/store.h"
 
-#include "tests/profile/temp_dir.h"
+#include "tests/profile/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,8 @@ namespace {
 
 using profiletest::Slurp;
 using profiletest::Spit;
-using profiletest::TempDir;
 
-class SizeLimitTest : public ::testing::Test {
-  protected:
-    TempDir home;
-    std::vector<std::string> lines;
-    ProfilePaths paths{home / "config/tessivo", home / "state/tessivo"};
-    std::string SettingsFile() const { return paths.ConfigDir + "/settings"; }
-    std::string ProgressFile() const { return paths.StateDir + "/progress"; }
-    TProfileStore Open() {
-        TProfileStore s(paths, [this](const std::string& l) { lines.push_back(l); });
-        s.Load();
-        return s;
-    }
-};
+class SizeLimitTest : public profiletest::StoreFixture {};
 
 std::string Name(int i) {
     std::string n = "Level " + std::to_string(i) + " ";

@@ -1,7 +1,7 @@
 #include "profile/store.h"
 #include "profile/text_file.h"
 
-#include "tests/profile/temp_dir.h"
+#include "tests/profile/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,8 @@ using profiletest::Spit;
 using profiletest::TempDir;
 namespace fs = std::filesystem;
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public profiletest::StoreFixture {
   protected:
-    TempDir home;
-    std::vector<std::string> lines;
-    ProfilePaths paths{home / "config/tessivo", home / "state/tessivo"};
-    std::string SettingsFile() const { return paths.ConfigDir + "/settings"; }
-    std::string ProgressFile() const { return paths.StateDir + "/progress"; }
-
-    TProfileStore Open() {
-        TProfileStore s(paths, [this](const std::string& l) { lines.push_back(l); });
-        s.Load();
-        return s;
-    }
     static ino_t Inode(const std::string& path) {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
