@@ -22,6 +22,11 @@ std::function<bool(const std::string&)> Into(T& into, std::optional<T> (*parse)(
     };
 }
 
+// What a damaged file is replaced by: at the start, the defaults; at a save (it was damaged
+// since), what this copy holds.
+constexpr const char* kDefaults = "using the defaults";
+constexpr const char* kOwnRecord = "writing this copy's record in its place";
+
 } // namespace
 
 TProfileStore::TProfileStore(ProfilePaths paths, Warn warn, std::chrono::milliseconds lockWait)
@@ -34,10 +39,10 @@ TProfileStore::TProfileStore(ProfilePaths paths, Warn warn, std::chrono::millise
     progress_ = {paths_.StateDir, kProgressName, kProgressLimit};
 }
 
-bool TProfileStore::Damaged(File& f, const std::string& why) {
+bool TProfileStore::Damaged(File& f, const std::string& why, const char* instead) {
     std::string aside, failure;
     if (PutAside(f.Path(), aside, failure)) {
-        warn_(f.Path() + ": " + why + "; kept as " + aside + ", using the defaults");
+        warn_(f.Path() + ": " + why + "; kept as " + aside + ", " + instead);
         return true;
     }
     f.MayWrite = false; // never overwrite what could not be kept
@@ -69,13 +74,13 @@ bool TProfileStore::LoadFile(File& f, const Take& take, const char* what, bool& 
         warn_("cannot read " + f.Path() + ": " + r.Why + "; using the defaults and not saving it");
         return false;
     case ReadStatus::Unusable:
-        Damaged(f, r.Why);
+        Damaged(f, r.Why, kDefaults);
         return false;
     case ReadStatus::Ok:
         break;
     }
     if (take(profile_lines::Readable(r.Text))) return true;
-    Damaged(f, std::string("not a ") + what + " file");
+    Damaged(f, std::string("not a ") + what + " file", kDefaults);
     return false;
 }
 
@@ -106,12 +111,12 @@ bool TProfileStore::ReadForSave(File& f, const Take& take, const char* what,
         Failed(f, r.Why);
         return false;
     case ReadStatus::Unusable:
-        return Damaged(f, r.Why);
+        return Damaged(f, r.Why, kOwnRecord);
     case ReadStatus::Ok:
         break;
     }
     if (!take(profile_lines::Readable(r.Text)))
-        return Damaged(f, std::string("not a ") + what + " file");
+        return Damaged(f, std::string("not a ") + what + " file", kOwnRecord);
     raw = r.Text;
     return true;
 }
@@ -124,7 +129,9 @@ bool TProfileStore::Lock(File& f, TFileLock& lock) {
 }
 
 void TProfileStore::Failed(File& f, const std::string& why) {
-    if (!f.Warned) warn_("cannot save " + f.Path() + ": " + why + "; playing on without saving");
+    if (!f.Warned)
+        warn_("cannot save " + f.Path() + ": " + why +
+              "; playing on, and trying again at the next save");
     f.Warned = true;
 }
 

@@ -70,9 +70,9 @@ class TProfileStore {
     // damaged and now put aside) and its parse through `take`; false when the save cannot go
     // on.
     bool ReadForSave(File& f, const Take& take, const char* what, std::optional<std::string>& raw);
-    // Puts a damaged file aside with one line; false (and the file never written) if it
-    // cannot be.
-    bool Damaged(File& f, const std::string& why);
+    // Puts a damaged file aside with one line ending in what takes its place (`instead`);
+    // false (and the file never written) if it cannot be.
+    bool Damaged(File& f, const std::string& why, const char* instead);
     // The file's folder made and its lock taken; false (told once) when not.
     bool Lock(File& f, TFileLock& lock);
     bool Write(File& f, const std::optional<std::string>& raw, const std::string& text);

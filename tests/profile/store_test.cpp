@@ -220,3 +220,37 @@ TEST_F(StoreTest, ASettingsFileLinkedElsewhereIsReadThroughTheLink) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreTest, AFileDamagedWhileTheGameRunsIsKeptAsideAndThisCopysRecordWritten) {
+    Spit(ProgressFile(), "won 5 100 Easy - Level 1\n");
+    TProfileStore s = Open();
+    Spit(ProgressFile(), "garbage from elsewhere\n");
+    s.Progress.Record("Easy - Level 2", true, 7, 100);
+    s.SaveProgress();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not a progress file; kept as " + ProgressFile() +
+                            ".damaged-1, "
+                            "writing this copy's record"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(Slurp(ProgressFile() + ".damaged-1"), "garbage from elsewhere\n");
+    TProfileStore again = Open();
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 1")) << "what this copy read is not lost";
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 2"));
+}
+
+TEST_F(StoreTest, AFileRemovedWhileTheGameRunsGetsThisCopysWholeRecord) {
+    Spit(ProgressFile(), "won 5 100 Easy - Level 1\n");
+    TProfileStore s = Open();
+    fs::remove(ProgressFile());
+    s.Progress.Record("Easy - Level 2", true, 7, 100);
+    s.SaveProgress();
+    TProfileStore again = Open();
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 1"));
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 2"));
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
