@@ -103,7 +103,10 @@ TEST_F(SharingTest, ManyCopiesSavingAtOnceLoseNoWin) {
     std::vector<std::unique_ptr<Child>> copies;
     for (int c = 0; c < kCopies; ++c)
         copies.push_back(std::make_unique<Child>([&, c] {
-            TProfileStore s(paths, [](const std::string&) {});
+            // Waits as long as it takes: on a slow disk the others' saves may queue up.
+            std::string said;
+            TProfileStore s(
+                paths, [&](const std::string& l) { said += l; }, 60s);
             s.Load();
             if (!go.Wait()) return std::string("no start");
             for (int i = 0; i < kWins; ++i) {
@@ -111,6 +114,7 @@ TEST_F(SharingTest, ManyCopiesSavingAtOnceLoseNoWin) {
                 s.Progress.Record("Level " + std::to_string(c), true, i, 100);
                 s.SaveProgress();
             }
+            if (!said.empty()) return said;
             return s.Progress.RandomWins("Random - Hard") >= kWins ? std::string()
                                                                    : std::string("wins lost");
         }));
@@ -162,7 +166,7 @@ TEST_F(SharingTest, ASaveWaitsForAnotherCopysSaveToEnd) {
         return std::string();
     });
     ASSERT_TRUE(held.Wait());
-    auto s = Open();
+    auto s = Open(30s); // the other lets go after 200 ms; a loaded machine may take longer
     s.Progress.Record("Easy - Level 1", true, 10, 100);
     s.SaveProgress();
     EXPECT_EQ(other.Report(), "");
