@@ -23,8 +23,10 @@ class TProfileStore {
     // The most the reader takes; the writer never writes more, so what it writes is read.
     static constexpr std::size_t kSettingsLimit = 64 * 1024;
     static constexpr std::size_t kProgressLimit = 1024 * 1024;
-    // How long a save waits for another copy's save to end before it gives up this once.
-    static constexpr std::chrono::milliseconds kLockWait{2000};
+    // How long a save waits for another copy's save to end before it gives up this once (a
+    // save takes milliseconds; the play loop, and a quit signal, must not wait long on a copy
+    // stopped while it held the lock).
+    static constexpr std::chrono::milliseconds kLockWait{500};
 
     using Warn = std::function<void(const std::string& line)>;
     // Without `warn` the lines go to standard error, prefixed "tessivo: ".
