@@ -7,12 +7,15 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "toolkit/paint_box.h"
+#include "ui/board_pause_cover.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGameHint.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,7 @@ constexpr std::uint32_t kPlayInterval = 10;
 constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17, vkH = 72;
 constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
 constexpr std::uint16_t vkF1 = 112, vkF2 = 113;
+constexpr std::uint16_t vkPause = 19, vkP = 80, vk1 = 49, vk4 = 52;
 constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
                         vkNumpad8 = 104;
 
@@ -46,6 +50,10 @@ bool CursorMovePending() {
 
 void TfrmGame::RedrawBoard() {
     if (!BoardBuffer) return;
+    if (Paused) {
+        DrawPauseCover(*BoardBuffer, pboxGame->Canvas());
+        return;
+    }
     ComposeBoard(*BoardBuffer, pboxGame->Canvas());
     if (const auto mark = Hint ? Hint->Mark(*Game) : std::nullopt)
         DrawHintMark(pboxGame->Canvas(), *mark);
@@ -98,8 +106,39 @@ void TfrmGame::TryStamp() {
     Game->Stamp();
 }
 
+void TfrmGame::SetClock(ClockMode mode) {
+    Clock = mode;
+    if (LevelRunning()) LevelClock = std::max(LevelClock, mode); // the order runs to leniency
+}
+
+void TfrmGame::LevelStarted() {
+    ClockPhase = 0;
+    LevelClock = Clock;
+    LevelHelped = false;
+    Paused = false;
+}
+
+bool TfrmGame::LevelRunning() const {
+    return Steering(Game->State);
+}
+
+void TfrmGame::SetPaused(bool paused) {
+    paused = paused && LevelRunning();
+    if (paused == Paused) return;
+    Paused = paused;
+    RedrawBoard();
+}
+
+bool TfrmGame::ClockCounts() {
+    const int ticks = TicksPerCount(Clock);
+    if (ticks == 0) return false;
+    if (++ClockPhase < ticks) return false;
+    ClockPhase = 0;
+    return true;
+}
+
 void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
-    if (!Steering(Game->State)) return;
+    if (Paused || !Steering(Game->State)) return;
     const int column = CellOfPixel(x);
     const int row = CellOfPixel(y);
     if (column != Game->CursorX || row != Game->CursorY) {
@@ -111,13 +150,20 @@ void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
 }
 
 void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShiftState, int, int) {
+    if (Paused) return;
     if (Steering(Game->State) && button == tk::TMouseButton::Right) NextShape();
     if (Game->State == gsPlaying && button == tk::TMouseButton::Left) TryStamp();
 }
 
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
-    if (Steering(Game->State)) {
+    if (key == vkP || key == vkPause) SetPaused(!Paused);
+    if (Steering(Game->State) && !Paused) {
         if (key == vkControl || key == vkNumpad5) NextShape();
+        // The piece by its number; the cue sounds as for a turn, when the piece changes.
+        if (key >= vk1 && key <= vk4 && key - vk1 + 1 != Game->Shape) {
+            PlayCue(cueRotate);
+            SelectShape(std::uint8_t(key - vk1 + 1));
+        }
         if (key == vkH) AskForHint();
         int dx = 0, dy = 0;
         switch (key) {
@@ -149,13 +195,15 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
             PlayCue(cueMove);
         }
     }
-    if (Game->State == gsPlaying && (key == vkReturn || key == vkShift)) TryStamp();
+    if (Game->State == gsPlaying && !Paused && (key == vkReturn || key == vkShift)) TryStamp();
     // In every state, as the command buttons: F2 then Enter plays the chosen level again.
     if (key == vkF1 && frmHelp) frmHelp->Show();
     if (key == vkF2) frmNew->Show();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {
+    // A paused level stands still: its time, its animations and the picture under the cover.
+    if (Paused) return;
     if (timer1->Interval() == kIntroInterval && Game->State != gsIntro)
         timer1->SetInterval(kPlayInterval);
 
@@ -168,7 +216,7 @@ void TfrmGame::timer1Timer(tk::TObject*) {
     Game->Animate();
     if (redraw) RedrawBoard();
 
-    if (Game->State == gsPlaying || Game->State == gsChanging) {
+    if ((Game->State == gsPlaying || Game->State == gsChanging) && ClockCounts()) {
         Game->TickTime();
         gaugeTime->StepBy(-1);
     }
@@ -185,6 +233,7 @@ void TfrmGame::timer1Timer(tk::TObject*) {
         if (Game->OutOfMoves()) Game->State = gsLost;
         if (Game->BoardCleared()) Game->State = gsWon;
         if (Game->State != gsPlaying) RememberLevelEnd();
+        if (Game->State == gsWon && frmNew) frmNew->SelectAfterWin();
     }
 }
 
@@ -192,7 +241,9 @@ void TfrmGame::timer1Timer(tk::TObject*) {
 // drawn (the level is over, its banner finished, no move recorded since the last tick); Animate,
 // the time and the end checks act only in other states; and every display already shows the
 // value it would be sent. Such a tick leaves every pixel and every field as it found them.
+// A paused tick does nothing at all.
 bool TfrmGame::PlayLoopAtRest() const {
+    if (Paused) return true;
     const std::uint8_t s = Game->State;
     return (s == gsWon || s == gsLost) && timer1->Interval() != kIntroInterval && !BannerActive() &&
            !CursorMovePending() && digiPercent->Value() == Game->Percent() &&

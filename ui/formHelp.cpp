@@ -75,8 +75,10 @@ void TfrmHelp::SetPage(int page) {
     pboxPage->Invalidate();
 }
 
-// As the other dialogs: the main window waits, its timer does not.
+// As the other dialogs the main window waits; a running level pauses too, and stays paused
+// when the help closes, so reading it never costs time.
 void TfrmHelp::FormShow(tk::TObject*) {
+    frmGame->SetPaused(true);
     frmGame->SetEnabled(false);
     dialog::CentreOnScreen(*this);
     SetPage(1);

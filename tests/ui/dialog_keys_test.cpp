@@ -124,7 +124,7 @@ TEST_F(Keys, F2ThenEnterPlaysTheLastChosenLevelAgain) {
     EXPECT_EQ(Game->TimeLeft, full) << "the level starts again from its beginning";
 }
 
-TEST_F(Keys, F1WorksInEveryStateAndTheLevelRunsOnBehindTheHelp) {
+TEST_F(Keys, F1WorksInEveryStateAndTheLevelWaitsPausedBehindTheHelp) {
     KeyToMain(kF1);
     EXPECT_TRUE(Help()->Visible());
     KeyTo(Help(), kEscape);
@@ -134,10 +134,13 @@ TEST_F(Keys, F1WorksInEveryStateAndTheLevelRunsOnBehindTheHelp) {
     EXPECT_FALSE(frmGame->Enabled());
     const int before = Game->TimeLeft;
     Ticks(20);
-    EXPECT_EQ(Game->TimeLeft, before - 20) << "the timer is not stopped behind the help";
+    EXPECT_EQ(Game->TimeLeft, before) << "reading the help costs no time";
     ClickCloseBox(Help());
     EXPECT_FALSE(Help()->Visible());
     EXPECT_TRUE(frmGame->Enabled());
+    Ticks(20);
+    EXPECT_EQ(Game->TimeLeft, before) << "the level waits for the player to resume it";
+    EXPECT_TRUE(frmGame->Paused);
 }
 
 TEST_F(Keys, HelpIsAToolWindowCentredLikeTheDialogs) {
