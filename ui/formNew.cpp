@@ -83,8 +83,8 @@ TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     lblRecord->Name = "lblRecord";
     lblRecord->SetParent(this);
     lblRecord->SetAutoSize(false);
-    lblRecord->SetBounds(140, 126, 155, 13);
-    lblRecord->SetFont(dialog::Arial(11));
+    lblRecord->SetBounds(140, 127, 155, 12);
+    lblRecord->SetFont(dialog::Arial(9));
     lblRecord->SetTransparent(true);
 
     lboxLevel = new tk::TListBox(this);
