@@ -9,7 +9,7 @@
 namespace uitest {
 namespace {
 
-constexpr std::uint16_t kEnter = 13, kEscape = 27, kRight = 39, kF1 = 112, kF2 = 113;
+constexpr std::uint16_t kEnter = 13, kEscape = 27, kLeft = 37, kRight = 39, kF1 = 112, kF2 = 113;
 
 class Keys : public DialogFixture {
   protected:
@@ -174,7 +174,15 @@ TEST_F(Keys, HelpPagesTurnAndStartAtTheRules) {
     EXPECT_EQ(Help()->Page, 2);
     SaveShot(Help(), "help-keys.png");
     ClickControl(Help()->btnPage);
-    EXPECT_EQ(Help()->Page, 1);
+    EXPECT_EQ(Help()->Page, 3);
+    SaveShot(Help(), "help-time.png");
+    EXPECT_EQ(Help()->btnPage->Caption(), "< Rules");
+    KeyTo(Help(), kRight);
+    EXPECT_EQ(Help()->Page, 3) << "the last page";
+    ClickControl(Help()->btnPage);
+    EXPECT_EQ(Help()->Page, 1) << "round to the rules";
+    KeyTo(Help(), kLeft);
+    EXPECT_EQ(Help()->Page, 1) << "the first page";
     ClickControl(Help()->btnPage);
     KeyTo(Help(), kEscape);
     KeyToMain(kF1);
