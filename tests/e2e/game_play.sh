@@ -87,7 +87,7 @@ poll_region_change cfg1.png cfg2 13x17+$((CX + 25))+$((CY + 123)) && pass "set 2
   fail "the set 2 radio button did not change"
 [ "$(region_diff cfg1.png cfg2.png 13x17+$((CX + 25))+$((CY + 98)))" -gt 0 ] && pass "set 1 cleared" ||
   fail "the set 1 radio button did not change"
-xdotool mousemove $((CX + 56 + 37)) $((CY + 160 + 12)) click 1 # OK
+xdotool mousemove $((CX + 145 + 37)) $((CY + 160 + 12)) click 1 # OK
 park_pointer
 wait_gone "Configure Tessivo" 20 && pass "Configure closed by OK" || fail "Configure still open after OK"
 # The block that stays on the board after the win is redrawn in set 2 at once.
