@@ -1,5 +1,6 @@
 // "How to play": the rules, the four pieces, time and stock, every key and mouse action, and
-// how to start a level, the clocks and the pause, on three pages. A tool window like the dialogs; reached through frmGame->frmHelp.
+// how to start a level, the clocks and the pause, on three pages. A tool window like the
+// dialogs; reached through frmGame->frmHelp.
 #pragma once
 
 #include "toolkit/forms.h"
