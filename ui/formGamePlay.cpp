@@ -155,8 +155,9 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
     if (Game->State == gsPlaying && button == tk::TMouseButton::Left) TryStamp();
 }
 
-void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
-    if (key == vkP || key == vkPause) SetPaused(!Paused);
+void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shift) {
+    // A held key toggles once: its repeats would flicker the pause on and off.
+    if ((key == vkP || key == vkPause) && !(shift & tk::ssRepeat)) SetPaused(!Paused);
     if (Steering(Game->State) && !Paused) {
         if (key == vkControl || key == vkNumpad5) NextShape();
         // The piece by its number; the cue sounds as for a turn, when the piece changes.

@@ -102,11 +102,13 @@ for _ in $(seq 50); do
 done
 [ $changed -eq 1 ] && pass "the remaining block shows set 2" || fail "the block did not change with the set"
 
-# --- The same level again (the list kept its selection): set 2 stones, and the start cue.
+# --- The same level again: set 2 stones, and the start cue. After the win the list has moved
+# on to the next level; Up goes back to the one won.
 D=$(open_command 268 105 "New Game") || { fail "New Game did not open again"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 CX=$((DX + 3)) CY=$((DY + 20))
 dialog_ready "$D"
+xdotool key Up
 xdotool mousemove $((CX + 140 + 37)) $((CY + 141 + 12)) click 1
 park_pointer
 wait_gone "New Game" 20 || fail "New Game still open after the second OK"

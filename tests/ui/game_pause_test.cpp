@@ -58,6 +58,22 @@ TEST_P(PauseKey, PausesARunningLevelAndResumesIt) {
     EXPECT_EQ(Game->TimeLeft, time - 1) << "the level goes on from where it stood";
 }
 
+TEST_P(PauseKey, AHeldKeyPausesOnceAndItsRepeatsChangeNothing) {
+    PlayLevel(1);
+    host.KeyDown(Win(frmGame), GetParam());
+    Pump();
+    ASSERT_TRUE(frmGame->Paused);
+    for (int i = 0; i < 5; ++i) {
+        host.KeyDown(Win(frmGame), GetParam(), true);
+        Wait(50);
+        EXPECT_TRUE(frmGame->Paused) << "repeat " << i;
+    }
+    host.KeyUp(Win(frmGame), GetParam());
+    Pump();
+    KeyTo(frmGame, GetParam());
+    EXPECT_FALSE(frmGame->Paused) << "the next press resumes";
+}
+
 INSTANTIATE_TEST_SUITE_P(PAndPause, PauseKey, ::testing::Values(kP, kPauseKey),
                          [](const auto& info) { return info.param == kP ? "P" : "Pause"; });
 
