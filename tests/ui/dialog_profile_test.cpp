@@ -327,6 +327,41 @@ TEST_F(Remembering, TheClockChosenIsWrittenAndReadBack) {
     store = std::move(again);
 }
 
+// The marks and the record line at both scales, as a player sees them.
+class RememberingScaled : public Remembering, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        host.SetDeviceScale(GetParam());
+        Remembering::SetUp();
+    }
+};
+
+TEST_P(RememberingScaled, TheThreeMarksAndTheRecordLine) {
+    frmGame->SetClock(ClockMode::Relaxed);
+    PlayLevel(1);
+    EndLevel(true);
+    frmGame->SetClock(ClockMode::Original);
+    PlayLevel(2);
+    KeyTo(frmGame, 'H');
+    EndLevel(true);
+    PlayLevel(3);
+    EndLevel(true);
+    OpenNew();
+    ClickLevelRow(2);
+    ASSERT_FALSE(frmNew->lblRecord->Caption().empty());
+    const char* env = std::getenv("TESSIVO_UI_SHOTS");
+    const std::filesystem::path dir = env && *env ? env : "ui-shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(host.SaveDevicePicture(
+        Win(frmNew),
+        (dir / ("dialog-new-marks-x" + std::to_string(GetParam()) + ".png")).string()));
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(0), tk::TListMark::Ring);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(1), tk::TListMark::Star);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(2), tk::TListMark::Tick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RememberingScaled, ::testing::Values(1, 2));
+
 TEST_F(Remembering, NoStoreMeansNothingIsWrittenAnywhere) {
     frmGame->Profile = nullptr;
     std::filesystem::remove_all(folder.root + "/config");
