@@ -7,6 +7,7 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "toolkit/paint_box.h"
+#include "toolkit/virtual_keys.h"
 #include "ui/board_pause_cover.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr std::uint32_t kIntroInterval = 100;
 constexpr std::uint32_t kPlayInterval = 10;
-
-// Virtual-key codes the window answers.
-constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17, vkH = 72;
-constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
-constexpr std::uint16_t vkF1 = 112, vkF2 = 113;
-constexpr std::uint16_t vkPause = 19, vkP = 80, vk1 = 49, vk4 = 52;
-constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
-                        vkNumpad8 = 104;
 
 bool Steering(std::uint8_t state) {
     return state == gsIntro || state == gsPlaying || state == gsChanging;
@@ -157,31 +150,32 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
 
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shift) {
     // A held key toggles once: its repeats would flicker the pause on and off.
-    if ((key == vkP || key == vkPause) && !(shift & tk::ssRepeat)) SetPaused(!Paused);
+    if ((key == tk::vkLetter('P') || key == tk::vkPause) && !(shift & tk::ssRepeat))
+        SetPaused(!Paused);
     if (Steering(Game->State) && !Paused) {
-        if (key == vkControl || key == vkNumpad5) NextShape();
+        if (key == tk::vkControl || key == tk::vkNumpad5) NextShape();
         // The piece by its number; the cue sounds as for a turn, when the piece changes.
-        if (key >= vk1 && key <= vk4 && key - vk1 + 1 != Game->Shape) {
+        if (key >= tk::vkDigit(1) && key <= tk::vkDigit(4) && key - tk::vkDigit(0) != Game->Shape) {
             PlayCue(cueRotate);
-            SelectShape(std::uint8_t(key - vk1 + 1));
+            SelectShape(std::uint8_t(key - tk::vkDigit(0)));
         }
-        if (key == vkH) AskForHint();
+        if (key == tk::vkLetter('H')) AskForHint();
         int dx = 0, dy = 0;
         switch (key) {
-        case vkLeft:
-        case vkNumpad4:
+        case tk::vkLeft:
+        case tk::vkNumpad4:
             dx = -1;
             break;
-        case vkRight:
-        case vkNumpad6:
+        case tk::vkRight:
+        case tk::vkNumpad6:
             dx = 1;
             break;
-        case vkUp:
-        case vkNumpad8:
+        case tk::vkUp:
+        case tk::vkNumpad8:
             dy = -1;
             break;
-        case vkDown:
-        case vkNumpad2:
+        case tk::vkDown:
+        case tk::vkNumpad2:
             dy = 1;
             break;
         default:
@@ -196,10 +190,11 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shi
             PlayCue(cueMove);
         }
     }
-    if (Game->State == gsPlaying && !Paused && (key == vkReturn || key == vkShift)) TryStamp();
+    if (Game->State == gsPlaying && !Paused && (key == tk::vkReturn || key == tk::vkShift))
+        TryStamp();
     // In every state, as the command buttons: F2 then Enter plays the chosen level again.
-    if (key == vkF1 && frmHelp) frmHelp->Show();
-    if (key == vkF2) frmNew->Show();
+    if (key == tk::vkF1 && frmHelp) frmHelp->Show();
+    if (key == tk::vkF2) frmNew->Show();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {
