@@ -42,6 +42,21 @@ void TakeChanged(TSettings& out, T TSettings::*key, const TSettings& base, const
     out.*key = mine.*key == base.*key ? disk.*key : mine.*key;
 }
 
+TLevelBest MergeBest(const TLevelBest& mine, const TLevelBest& disk) {
+    return {mine.Won || disk.Won, std::max(mine.BestTime, disk.BestTime)};
+}
+
+// Wins counted once whichever copy saves first: the disk's plus what this copy added.
+int MergeWins(int base, int mine, int disk) {
+    const std::int64_t added = std::max<std::int64_t>(0, std::int64_t(mine) - base);
+    return int(std::clamp<std::int64_t>(disk + added, 0, kMostWins));
+}
+
+TRandomBest MergeRandomBest(const TRandomBest& base, const TRandomBest& mine,
+                            const TRandomBest& disk) {
+    return {MergeWins(base.Wins, mine.Wins, disk.Wins), std::max(mine.BestTime, disk.BestTime)};
+}
+
 } // namespace
 
 TLevelProgress MergeLevel(const TLevelProgress& mine, const TLevelProgress& disk) {
@@ -49,15 +64,24 @@ TLevelProgress MergeLevel(const TLevelProgress& mine, const TLevelProgress& disk
     out.Won = mine.Won || disk.Won;
     out.BestTime = std::max(mine.BestTime, disk.BestTime);
     out.BestPercent = std::max(mine.BestPercent, disk.BestPercent);
+    out.Relaxed = MergeBest(mine.Relaxed, disk.Relaxed);
+    out.Off = MergeBest(mine.Off, disk.Off);
+    for (int c = 0; c < ClockModeCount; ++c)
+        out.Hinted[c] = MergeBest(mine.Hinted[c], disk.Hinted[c]);
     return out;
 }
 
 TRandomProgress MergeRandom(const TRandomProgress& base, const TRandomProgress& mine,
                             const TRandomProgress& disk) {
     TRandomProgress out;
-    const std::int64_t added = std::max<std::int64_t>(0, std::int64_t(mine.Wins) - base.Wins);
-    out.Wins = int(std::clamp<std::int64_t>(disk.Wins + added, 1, kMostWins));
+    out.Wins = MergeWins(base.Wins, mine.Wins, disk.Wins);
     out.BestTime = std::max(mine.BestTime, disk.BestTime);
+    out.Relaxed = MergeRandomBest(base.Relaxed, mine.Relaxed, disk.Relaxed);
+    out.Off = MergeRandomBest(base.Off, mine.Off, disk.Off);
+    for (int c = 0; c < ClockModeCount; ++c)
+        out.Hinted[c] = MergeRandomBest(base.Hinted[c], mine.Hinted[c], disk.Hinted[c]);
+    // An entry is kept only for a win: one win of some kind at least.
+    if (WinsOfAnyKind(out) == 0) out.Wins = 1;
     return out;
 }
 
@@ -80,5 +104,6 @@ TSettings MergeSettings(const TSettings& base, const TSettings& mine, const TSet
     TakeChanged(out, &TSettings::SoundOn, base, mine, disk);
     TakeChanged(out, &TSettings::StoneSet, base, mine, disk);
     TakeChanged(out, &TSettings::Level, base, mine, disk);
+    TakeChanged(out, &TSettings::Clock, base, mine, disk);
     return out;
 }

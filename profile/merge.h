@@ -17,12 +17,14 @@
 //   Won          won if either has it won
 //   BestTime     the most time left of the two
 //   BestPercent  the best percentage of the two
+//   Relaxed, Off, Hinted[clock]  each kind of win as Won and BestTime are
 TLevelProgress MergeLevel(const TLevelProgress& mine, const TLevelProgress& disk);
 
 // One entry of generated levels this copy won since base, against the disk's:
 //   Wins      the disk's wins plus the wins this copy added since base (mine - base), so a win
-//             is counted once, whichever copy saves first; at least 1
+//             is counted once, whichever copy saves first
 //   BestTime  the most time left of the two
+//   Relaxed, Off, Hinted[clock]  each kind of win as Wins and BestTime are
 TRandomProgress MergeRandom(const TRandomProgress& base, const TRandomProgress& mine,
                             const TRandomProgress& disk);
 

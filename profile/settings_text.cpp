@@ -40,6 +40,16 @@ std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
         if (const auto kv = Split(line)) wanted.push_back({kv->Key, kv->Value, line});
         return true;
     });
+    // A key the file leaves out reads as its default: it needs a line only for another value.
+    const std::string defaults = FormatSettings(TSettings{});
+    const auto isDefault = [&](const Wanted& w) {
+        bool same = false;
+        profile_lines::ForEachLine(defaults, [&](std::string_view line) {
+            if (const auto kv = Split(line); kv && kv->Key == w.Key) same = kv->Value == w.Value;
+            return true;
+        });
+        return same;
+    };
 
     std::string out;
     if (onDisk.substr(0, profile_lines::kByteOrderMark.size()) == profile_lines::kByteOrderMark) {
@@ -76,7 +86,7 @@ std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
         return true;
     });
     for (const Wanted& w : wanted) {
-        if (w.Seen) continue;
+        if (w.Seen || isDefault(w)) continue;
         if (!endsInNewline) out += lastCr ? std::string_view("\n") : eol;
         out += w.Line;
         out += eol;

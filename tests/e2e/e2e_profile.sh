@@ -48,9 +48,10 @@ for round in 1 2 3 4; do
   wait "$GAME_PID" 2>/dev/null
   GAME_PID=""
   wait "$keys_pid" 2>/dev/null
-  # Whole: the header, the three keys, each line ended; whichever selection the kill caught.
+  # Whole: the header, the four keys, each line ended; whichever selection the kill caught.
   if [ "$(head -n3 "$SETTINGS" | tail -n2 | tr '\n' ' ')" = "sound = off stones = 1 " ] &&
-    grep -qx 'level = [A-Za-z]* - Level [1-5]' "$SETTINGS" && [ "$(wc -l <"$SETTINGS")" = 4 ]; then
+    grep -qx 'level = [A-Za-z]* - Level [1-5]' "$SETTINGS" && grep -qx 'clock = original' "$SETTINGS" &&
+    [ "$(wc -l <"$SETTINGS")" = 5 ]; then
     pass "round $round: killed, the settings file is whole"
   else
     fail "round $round: settings after SIGKILL: $(cat -A "$SETTINGS" | head -5)"

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {true, 2, "X"},
                     "# Tessivo settings, written by the game.\nsound = on\nstones = 2\n"
-                    "level = X\n"},
+                    "level = X\nclock = original\n"},
         RewriteCase{"the same values: not a byte changes",
                     "# mine\n  sound=on\t\nfuture = 7\nstones =2\nlevel = X",
                     {true, 2, "X"},
@@ -47,8 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "# mine\nsound = off\nfuture = 7\nstones = 2\nlevel = X\n"},
         RewriteCase{"a missing key goes at the end, after a last line without its end",
                     "# mine\nsound = on",
-                    {true, 1, ""},
-                    "# mine\nsound = on\nstones = 1\nlevel = \n"},
+                    {true, 2, "Q"},
+                    "# mine\nsound = on\nstones = 2\nlevel = Q\n"},
+        RewriteCase{"a missing key at its default needs no line",
+                    "# mine\nsound = on\n",
+                    {true, 1, "", ClockMode::Original},
+                    "# mine\nsound = on\n"},
+        RewriteCase{"the clock chosen in a file written before the clocks",
+                    "sound = on\nstones = 1\nlevel = \n",
+                    {true, 1, "", ClockMode::Relaxed},
+                    "sound = on\nstones = 1\nlevel = \nclock = relaxed\n"},
         RewriteCase{"the byte-order mark stays",
                     "\xEF\xBB\xBFsound = on\nstones = 1\nlevel = \n",
                     {true, 2, ""},
@@ -72,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"a key's look-alike in a comment stays",
                     "# sound = on\nsound = on\n",
                     {false, 1, ""},
-                    "# sound = on\nsound = off\nstones = 1\nlevel = \n"}),
+                    "# sound = on\nsound = off\n"}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) {
         return "case" + std::to_string(info.index);
     });
@@ -94,14 +102,15 @@ TEST_F(HandEditTest, AByteOrderMarkHidesNoKey) {
 }
 
 TEST_F(HandEditTest, CommentsAndUnknownKeysSurviveASave) {
-    const std::string mine = "# my choices\nsound = off\n\n# set by a later version\nclock = 100\n"
-                             "stones = 1\nlevel = \n";
+    const std::string mine =
+        "# my choices\nsound = off\n\n# set by a later version\ncolours = 100\n"
+        "stones = 1\nlevel = \n";
     Spit(SettingsFile(), mine);
     TProfileStore s = Open();
     s.Settings.StoneSet = 2;
     s.SaveSettings();
     EXPECT_EQ(Slurp(SettingsFile()), "# my choices\nsound = off\n\n# set by a later version\n"
-                                     "clock = 100\nstones = 2\nlevel = \n");
+                                     "colours = 100\nstones = 2\nlevel = \n");
     EXPECT_EQ(Open().Settings.StoneSet, 2);
 }
 

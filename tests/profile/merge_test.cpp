@@ -70,7 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "random 999999999 1 R\n", "random 999999999 1 R\n"},
         ProgressCase{"a level and an entry of one name are apart", "", "won 3 100 Random - Easy\n",
                      "random 4 8 Random - Easy\n",
-                     "won 3 100 Random - Easy\nrandom 4 8 Random - Easy\n"}),
+                     "won 3 100 Random - Easy\nrandom 4 8 Random - Easy\n"},
+        ProgressCase{"a relaxed win here, a helped win there: both kinds kept", "lost 0 10 A\n",
+                     "lost 0 100 A\nclock relaxed 40 A\n", "lost 0 100 A\nhinted original 7 A\n",
+                     "lost 0 100 A\nclock relaxed 40 A\nhinted original 7 A\n"},
+        ProgressCase{"each kind keeps its own better time", "won 5 100 A\nclock off 9 A\n",
+                     "won 5 100 A\nclock off 30 A\nhinted relaxed 2 A\n",
+                     "won 50 100 A\nclock off 20 A\nhinted relaxed 8 A\n",
+                     "won 50 100 A\nclock off 30 A\nhinted relaxed 8 A\n"},
+        ProgressCase{"generated wins of another kind add up as the original ones do",
+                     "random-clock relaxed 1 10 R\n", "random-clock relaxed 3 10 R\n",
+                     "random-clock relaxed 2 30 R\n", "random-clock relaxed 4 30 R\n"},
+        ProgressCase{"a first helped generated win beside original ones there", "",
+                     "random-hinted off 1 60 R\n", "random 2 9 R\n",
+                     "random 2 9 R\nrandom-hinted off 1 60 R\n"}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) {
         return "case" + std::to_string(info.index);
     });
@@ -122,7 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    {false, 1, ""},
                                    {true, 2, "Z"},
                                    {false, 1, "Q"},
-                                   {true, 2, "Z"}}),
+                                   {true, 2, "Z"}},
+                      SettingsCase{"the clock here, the sound there: both",
+                                   {false, 1, "A", ClockMode::Original},
+                                   {false, 1, "A", ClockMode::Relaxed},
+                                   {true, 1, "A", ClockMode::Original},
+                                   {true, 1, "A", ClockMode::Relaxed}},
+                      SettingsCase{"the clock changed there only: the disk's",
+                                   {false, 1, "A", ClockMode::Original},
+                                   {true, 1, "A", ClockMode::Original},
+                                   {false, 1, "A", ClockMode::Off},
+                                   {true, 1, "A", ClockMode::Off}}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) {
         return "case" + std::to_string(info.index);
     });
