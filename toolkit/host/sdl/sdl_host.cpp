@@ -268,6 +268,7 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     w->picture.Resize(std::max(0, desc.width), std::max(0, desc.height));
     w->owner = desc.owner;
     w->skipTaskbar = !desc.taskbarEntry;
+    if (h.windows.empty()) sdl::NoteSharedMemoryRequest(sw); // before its first present
     // Presentation before any other setting (see the X11 note at the hints).
     h.RepaintAll(*w);
     h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
