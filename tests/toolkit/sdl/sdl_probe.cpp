@@ -59,6 +59,12 @@ const char* TypeName(HostEventType t) {
         return "Quit";
     case HostEventType::MouseLeave:
         return "MouseLeave";
+    case HostEventType::WindowLost:
+        return "WindowLost";
+    case HostEventType::WindowWithdrawn:
+        return "WindowWithdrawn";
+    case HostEventType::ScreenChanged:
+        return "ScreenChanged";
     }
     return "?";
 }

@@ -207,6 +207,28 @@ void HeadlessHost::Expose(WindowId w) {
     Push(Simple(HostEventType::Exposed, w));
 }
 
+void HeadlessHost::DestroyFromOutside(WindowId w) {
+    if (!Lookup(w)) return;
+    DestroyWindow(w);
+    Push(Simple(HostEventType::WindowLost, w));
+}
+
+void HeadlessHost::WithdrawFromOutside(WindowId w) {
+    Window* win = Lookup(w);
+    if (!win || !win->visible) return;
+    ShowWindow(w, false);
+    Push(Simple(HostEventType::WindowWithdrawn, w));
+}
+
+void HeadlessHost::ChangeScreen(int width, int height) {
+    normalScreen_ = {width, height};
+    if (fullScreen_)
+        screenChangedInFullScreen_ = true;
+    else
+        screen_ = normalScreen_;
+    Push(Simple(HostEventType::ScreenChanged));
+}
+
 void HeadlessHost::Quit() {
     Push(Simple(HostEventType::Quit));
 }
@@ -461,6 +483,10 @@ void HeadlessHost::LeaveFullScreen() {
     if (!fullScreen_) return;
     fullScreen_ = false;
     screen_ = normalScreen_;
+    if (screenChangedInFullScreen_) {
+        screenChangedInFullScreen_ = false;
+        Push(Simple(HostEventType::ScreenChanged));
+    }
 }
 
 void HeadlessHost::PlayWave(std::span<const std::uint8_t> wave) {
