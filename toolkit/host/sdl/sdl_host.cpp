@@ -234,6 +234,7 @@ SdlHost::SdlHost() {
         impl_ = std::make_unique<Impl>();
         impl_->self = this;
         impl_->normal = DesktopScale();
+        SDL_GetDisplayBounds(0, &impl_->area);
         impl_->scale = impl_->normal;
     } catch (...) {
         impl_.reset();
@@ -281,8 +282,10 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     if (h.windows.empty()) {
         sdl::WatchStacking(sw);
         h.windowManager = sdl::WatchWindowManager(sw);
-        sdl::WatchScreenSize(sw);
     }
+    // Again with each window: SDL asks for the root's events itself when it makes one, and
+    // leaves the screen's size out.
+    sdl::WatchScreenSize(sw);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -459,6 +462,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
             return false;
         }
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        sdl::WatchScreenSize(cover); // SDL's new window reset the root's events
         sdl::TellState(cover, false, true, true);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);

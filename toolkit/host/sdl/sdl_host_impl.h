@@ -88,6 +88,7 @@ struct SdlHost::Impl {
     void RemakeCover();
     void OwnStacking();
     SDL_Rect DisplayArea();
+    SDL_Rect area{}; // the display as last seen
     void DisplayChanged();
 };
 

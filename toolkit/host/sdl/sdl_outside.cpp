@@ -82,6 +82,7 @@ void SdlHost::Impl::OutsideMessage(const SDL_SysWMmsg* msg) {
 }
 
 int SdlHost::Impl::NextCheckMs(std::uint64_t now) const {
+    if (coverDue) return 0;
     std::uint64_t next = ownStackingAt;
     for (const auto& [id, at] : unmapChecks)
         if (next == 0 || at < next) next = at;
@@ -173,6 +174,9 @@ SDL_Rect SdlHost::Impl::DisplayArea() {
 void SdlHost::Impl::DisplayChanged() {
     const SDL_Rect b = DisplayArea();
     if (b.w <= 0 || b.h <= 0) return;
+    // One change comes as several events; only a new size or place is news.
+    if (SDL_RectEquals(&b, &area)) return;
+    area = b;
     normal = sdl::NormalScale(b.x, b.y, b.w, b.h);
     if (fullScreen) {
         // The cover and the scale follow the screen; the logical screen stays. Leaving full

@@ -27,6 +27,8 @@ bool Of(SDL_Window* w, Xw& out) {
 
 // The window manager's selection owner now watched, per display (the program has one).
 Window managerOwner = 0;
+// The first event number of the resize-and-rotate extension, 0 until known.
+int randrEvents = 0;
 // An unmapped input-only window that our reports to ourselves are sent through.
 Window courier = 0;
 
@@ -36,6 +38,12 @@ OutsideNews ReadOutside(const SDL_SysWMmsg* msg) {
     OutsideNews n;
     if (!msg || msg->subsystem != SDL_SYSWM_X11) return n;
     const XEvent& e = msg->msg.x11.event;
+    // SDL asks for the extension's screen and output events itself: any of them may be a
+    // new size or layout.
+    if (randrEvents != 0 && (e.type == randrEvents || e.type == randrEvents + 1)) {
+        n.kind = OutsideNews::ScreenResized;
+        return n;
+    }
     switch (e.type) {
     case DestroyNotify:
         if (managerOwner != 0 && e.xdestroywindow.window == managerOwner) {
@@ -145,6 +153,9 @@ void WatchScreenSize(SDL_Window* any) {
     if (XGetWindowAttributes(x.display, root, &a))
         XSelectInput(x.display, root, a.your_event_mask | StructureNotifyMask);
     XFlush(x.display);
+    int major = 0, error = 0;
+    if (randrEvents == 0 && !XQueryExtension(x.display, "RANDR", &major, &randrEvents, &error))
+        randrEvents = 0;
 }
 
 bool RootSize(SDL_Window* any, int& width, int& height) {

@@ -41,7 +41,9 @@ void ReleaseLost(SDL_Window* w);
 // ManagerGone. True when a window manager is there.
 bool WatchWindowManager(SDL_Window* any);
 
-// The root window's size changes come as ScreenResized.
+// The root window's size changes, and the resize-and-rotate extension's events, come as
+// ScreenResized. SDL drops the root's structure events from its own selection whenever it makes
+// a window: call again after each.
 void WatchScreenSize(SDL_Window* any);
 // The root window's size: the whole screen, as the X server has it now.
 bool RootSize(SDL_Window* any, int& width, int& height);
