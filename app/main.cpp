@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -67,5 +68,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessivo: %s\n", e.what());
         return 1;
     }
-    return RunTessivo(*host, {}, ProfilePathsFromEnvironment());
+    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment());
+    host.reset();
+    if (tk::SdlHost::SoundLeftBehind()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -4,7 +4,8 @@
 // Commands: create TITLE W H X Y | show ID 0|1 | move ID X Y | resize ID W H | pos ID |
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
 // ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen |
-// full W H | leave | play FILE | playat FILE SAMPLES | sound | audiofile PATH | fatal TEXT |
+// full W H | leave | play FILE | playat FILE SAMPLES | playnow FILE | sound | audiofile PATH |
+// fatal TEXT |
 // destroy ID | quit
 #include "audio.h"
 #include "sdl_host.h"
@@ -242,6 +243,19 @@ struct Probe {
             std::printf("full %d\n", host.EnterFullScreen(w, h, 16) ? 1 : 0);
         } else if (cmd == "leave") {
             host.LeaveFullScreen();
+        } else if (cmd == "playnow") {
+            // Hands the cue over and answers at once, however the device is doing: the time
+            // the event loop spent on it.
+            std::string path;
+            in >> path;
+            std::ifstream f(path, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)),
+                                            std::istreambuf_iterator<char>());
+            const auto t0 = std::chrono::steady_clock::now();
+            host.PlayWave(bytes);
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - t0);
+            std::printf("cuenow us=%lld\n", (long long)us.count());
         } else if (cmd == "play" || cmd == "playat") {
             // playat waits until the device has taken SAMPLES samples since it opened, so a
             // cue can be started at a known point of the one sounding, however loaded the
@@ -260,7 +274,13 @@ struct Probe {
             host.PlayWave(bytes);
             const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::steady_clock::now() - t0);
-            const sdl::AudioState after = host.SoundState();
+            // The device is opened on a thread of its own: the answer waits for it (a few
+            // seconds at most), so that opens and the buffer are those of this cue.
+            sdl::AudioState after = host.SoundState();
+            for (int i = 0; i < 10000 && after.busy; ++i) {
+                usleep(500);
+                after = host.SoundState();
+            }
             // before=-1: the device was closed, so the cue is the first thing in a new file.
             std::printf("cue before=%lld opens=%d buffer=%d us=%lld t=%llu\n",
                         before.open ? (long long)before.clock : -1LL, after.opens,
@@ -268,8 +288,8 @@ struct Probe {
                         (unsigned long long)host.NowMs());
         } else if (cmd == "sound") {
             const sdl::AudioState s = host.SoundState();
-            std::printf("sound open=%d clock=%llu opens=%d\n", s.open ? 1 : 0,
-                        (unsigned long long)s.clock, s.opens);
+            std::printf("sound open=%d clock=%llu opens=%d busy=%d\n", s.open ? 1 : 0,
+                        (unsigned long long)s.clock, s.opens, s.busy ? 1 : 0);
         } else if (cmd == "audiofile") {
             // The disk driver reads it at each open: one file per device session.
             std::string path;
@@ -335,5 +355,11 @@ int main() {
         }
     }
     std::printf("bye\n");
+    probe.reset();
+    if (SdlHost::SoundLeftBehind()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0); // as the game does
+    }
     return 0;
 }

@@ -248,7 +248,11 @@ SdlHost::SdlHost() {
 
 SdlHost::~SdlHost() {
     impl_.reset();
-    SDL_Quit();
+    // A sound device that never closed: SDL's audio shutdown would wait on it for ever.
+    if (sdl::AudioCue::Abandoned())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    else
+        SDL_Quit();
 }
 
 std::uint64_t SdlHost::NowMs() {
@@ -504,6 +508,9 @@ void SdlHost::LeaveFullScreen() {
 
 void SdlHost::PlayWave(std::span<const std::uint8_t> wave) {
     impl_->audio.Play(wave);
+}
+bool SdlHost::SoundLeftBehind() {
+    return sdl::AudioCue::Abandoned();
 }
 sdl::AudioState SdlHost::SoundState() {
     return impl_->audio.State();
