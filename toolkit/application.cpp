@@ -66,6 +66,18 @@ void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
     RepaintFrame(f);
 }
 
+// A form that another program took away closes as by its close box. It may have lost the
+// focus on the way (nobody holds it then): the main window takes it, as from any form of it
+// that closes.
+void CloseFromOutside(TApplication& app, TForm& f) {
+    f.Close();
+    TForm* main = app.MainForm();
+    auto& ai = WindowingAccess::App(app);
+    if (main && main != &f && main->Visible() && WindowingAccess::Form(*main).window &&
+        !ai.activeForm)
+        app.GetHost().RaiseWindow(WindowingAccess::Form(*main).window);
+}
+
 // Another program destroyed a form's window. The main window is the game: it ends, as its close
 // button would, and says why. Any other form closes as its close box would (the window it
 // disabled is enabled again) and gets a new window when it is next shown.
@@ -78,7 +90,7 @@ void FormWindowLost(TApplication& app, TForm& f) {
                      program_invocation_short_name);
         f.Close();
     } else if (f.Visible()) {
-        f.Close();
+        CloseFromOutside(app, f);
     }
 }
 
@@ -87,7 +99,7 @@ void FormWindowLost(TApplication& app, TForm& f) {
 void FormWithdrawn(TApplication& app, TForm& f) {
     if (!f.Visible()) return;
     if (&f != app.MainForm()) {
-        f.Close();
+        CloseFromOutside(app, f);
         return;
     }
     const WindowId w = WindowingAccess::Form(f).window;
