@@ -5,7 +5,7 @@
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
 // ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen |
 // full W H | leave | play FILE | playat FILE SAMPLES | playnow FILE | sound | audiofile PATH |
-// fatal TEXT |
+// fatal TEXT | stall SECONDS |
 // destroy ID | quit
 #include "audio.h"
 #include "sdl_host.h"
@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -303,6 +304,13 @@ struct Probe {
             in >> id;
             host.DestroyWindow(id);
             buffers.erase(id);
+        } else if (cmd == "stall") {
+            // The loop busy elsewhere for SECONDS, as if stuck in a call that never returns.
+            int seconds = 0;
+            in >> seconds;
+            std::printf("stalling\n");
+            std::fflush(stdout);
+            std::this_thread::sleep_for(std::chrono::seconds(seconds)); // signals or not
         } else if (cmd == "quit") {
             running = false;
         } else {

@@ -62,10 +62,9 @@ void Watch(int fd) {
         if (r == 0 && armed) {
             const int sig = g_signal ? int(g_signal) : SIGTERM;
             char line[160];
-            const int len = std::snprintf(line, sizeof line,
-                                          "%s: still busy a second after %s; ended without "
-                                          "waiting\n",
-                                          program_invocation_short_name, strsignal(sig));
+            const int len =
+                std::snprintf(line, sizeof line, "%s: not ended %d ms after the signal (%s)\n",
+                              program_invocation_short_name, QuitSignals::kGraceMs, strsignal(sig));
             if (len > 0) (void)!write(STDERR_FILENO, line, std::size_t(len));
             struct sigaction dfl {};
             dfl.sa_handler = SIG_DFL;

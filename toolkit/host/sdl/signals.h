@@ -1,7 +1,7 @@
 // SIGINT, SIGTERM and SIGHUP become a flag the event wait turns into a Quit event. The handler
 // only stores the flag and wakes a watchdog: nothing else is safe inside a signal handler.
 //
-// The watchdog ends the program if it has not ended by itself within a second of the signal,
+// The watchdog ends the program if it has not ended by itself soon after the signal,
 // whatever it is waiting for (a display or a sound device that never answers): a logout or
 // a `kill` must never meet a game that stays.
 #pragma once
@@ -12,7 +12,8 @@ namespace tk::sdl {
 
 class QuitSignals {
   public:
-    static constexpr int kGraceMs = 1000;
+    // Under a second from the signal to the end, the exit itself included.
+    static constexpr int kGraceMs = 900;
 
     QuitSignals();  // installs the handlers, keeping the previous ones
     ~QuitSignals(); // puts the previous ones back; the program has ended in time
