@@ -147,6 +147,17 @@ for round in $(seq "$ROUNDS"); do
   [ "$STATUS" = 0 ] && pass "$R: the game ended, status 0" || fail "$R: status $STATUS"
   one_line_err 'destroyed by another program' "$R"
 
+  R="splash destroyed, round $round"
+  : >"$T/err"
+  game_start
+  S=$(wait_window 350x100 30) || { fail "$R: no splash"; break; }
+  xdotool windowclose "$S"
+  M=$(wait_window 320x240 60) && pass "$R: the main window comes all the same" || fail "$R: no main window"
+  wait_geometry "$M" "234 176 320 240" >/dev/null
+  new_game_by_key "$R"
+  ends_on_term "$R"
+  [ -s "$T/err" ] && fail "$R: stderr: $(cat "$T/err")"
+
   R="cover destroyed, round $round"
   start_main || break
   full_screen || break

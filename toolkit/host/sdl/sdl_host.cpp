@@ -76,6 +76,7 @@ SdlWindow* SdlHost::Impl::Find(WindowId w) {
 }
 
 void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
+    if (w.lost) return; // SDL would make a new surface, and a drawing context, on a dead window
     SDL_Surface* s = SDL_GetWindowSurface(w.sdl);
     if (!s) return;
     const int k = scale.k;
