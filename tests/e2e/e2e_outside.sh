@@ -7,6 +7,9 @@
 [ -z "${IN_XVFB:-}" ] && exec "$3" --no-wm --screen 1024x768x24 --timeout 900 -- env IN_XVFB=1 bash "$0" "$@"
 source "$(dirname "$0")/e2e_lib.sh"
 
+# The game's stderr is checked line by line: the sanitizer build must not add the table of
+# the suppressions it used.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 ROUNDS=${TESSIVO_E2E_ROUNDS:-3}
 FIGURES=""
 WM_PID=""

@@ -204,25 +204,38 @@ AudioCue::AudioCue() : s_(std::make_shared<Shared>()) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP})
         sigaddset(&quitSignals, sig);
     pthread_sigmask(SIG_BLOCK, &quitSignals, &old);
-    worker_ = std::thread([s = s_] { s->Run(); });
+    // The thread holds a share of the state of its own, released as it ends.
+    auto* share = new std::shared_ptr<Shared>(s_);
+    worker_ = SDL_CreateThread(
+        [](void* p) {
+            std::unique_ptr<std::shared_ptr<Shared>> mine(static_cast<std::shared_ptr<Shared>*>(p));
+            (*mine)->Run();
+            return 0;
+        },
+        "TessivoSound", share);
+    if (!worker_) {
+        delete share;
+        s_->Report("no sound", SDL_GetError());
+    }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 AudioCue::~AudioCue() {
+    if (!worker_) return;
     std::unique_lock lock(s_->m);
     s_->quit = true;
     s_->wake.notify_one();
     if (s_->done.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs),
                           [&] { return s_->finished; })) {
         lock.unlock();
-        worker_.join();
+        SDL_WaitThread(worker_, nullptr);
         return;
     }
     lock.unlock();
     g_abandoned = true;
     std::fprintf(stderr, "%s: the sound device does not answer; not waiting for it\n",
                  program_invocation_short_name);
-    worker_.detach();
+    SDL_DetachThread(worker_);
 }
 
 bool AudioCue::Abandoned() {
@@ -230,7 +243,7 @@ bool AudioCue::Abandoned() {
 }
 
 void AudioCue::Play(std::span<const std::uint8_t> wave) {
-    if (wave.empty()) return;
+    if (wave.empty() || !worker_) return;
     std::vector<std::uint8_t> samples = Decode(wave);
     if (samples.empty()) return; // a broken clip stays silent; the next one may be fine
     {

@@ -15,9 +15,9 @@
 #include <memory>
 #include <mutex>
 #include <span>
-#include <thread>
 
 union SDL_Event;
+struct SDL_Thread;
 
 namespace tk::sdl {
 
@@ -67,7 +67,8 @@ class AudioCue {
 
   private:
     std::shared_ptr<Shared> s_;
-    std::thread worker_;
+    // SDL's own thread: SDL keeps per-thread state (its error text) that only its threads free.
+    SDL_Thread* worker_ = nullptr;
 };
 
 } // namespace tk::sdl
