@@ -135,20 +135,16 @@ done
 # --- Each of the game's windows destroyed from outside, with a window manager.
 wm_start
 for round in $(seq "$ROUNDS"); do
-  R="main window destroyed, round $round"
-  start_main || break
-  xdotool windowclose "$M"
-  game_end 20
-  [ "$STATUS" = 0 ] && pass "$R: the game ended, status 0" || fail "$R: status $STATUS"
-  one_line_err 'destroyed by another program' "$R"
-
-  R="main window destroyed in full screen, round $round"
-  start_main || break
-  full_screen || break
-  xdotool windowclose "$M"
-  game_end 20
-  [ "$STATUS" = 0 ] && pass "$R: the game ended, status 0" || fail "$R: status $STATUS"
-  one_line_err 'destroyed by another program' "$R"
+  # In full screen SDL's shared-memory put to the dead window used to end the game, status 1.
+  for mode in windowed "in full screen"; do
+    R="main window destroyed $mode, round $round"
+    start_main || break 2
+    [ "$mode" = windowed ] || full_screen || break 2
+    xdotool windowclose "$M"
+    game_end 20
+    [ "$STATUS" = 0 ] && pass "$R: the game ended, status 0" || fail "$R: status $STATUS"
+    one_line_err 'destroyed by another program' "$R"
+  done
 
   R="splash destroyed, round $round"
   : >"$T/err"

@@ -5,25 +5,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11_window.h"
+
 #include <string>
 
 namespace tk::sdl {
 namespace {
-
-struct Xw {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-bool Of(SDL_Window* w, Xw& out) {
-    if (!w) return false;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    out.display = info.info.x11.display;
-    out.window = info.info.x11.window;
-    return true;
-}
 
 // The window manager's selection owner now watched, per display (the program has one).
 Window managerOwner = 0;
@@ -78,16 +65,16 @@ OutsideNews ReadOutside(const SDL_SysWMmsg* msg) {
 }
 
 bool WindowAlive(SDL_Window* w) {
-    Xw x;
-    if (!Of(w, x)) return true; // not X11: SDL knows
+    X11Window x;
+    if (!X11Of(w, x)) return true; // not X11: SDL knows
     XWindowAttributes a{};
     // A window that is gone answers BadWindow, which the error filter drops: status 0.
     return XGetWindowAttributes(x.display, x.window, &a) != 0;
 }
 
 bool Withdrawn(SDL_Window* w) {
-    Xw x;
-    if (!Of(w, x)) return false;
+    X11Window x;
+    if (!X11Of(w, x)) return false;
     XWindowAttributes a{};
     if (!XGetWindowAttributes(x.display, x.window, &a)) return false; // gone: not this news
     if (a.map_state != IsUnmapped) return false;
@@ -108,8 +95,8 @@ bool Withdrawn(SDL_Window* w) {
 }
 
 void ReleaseLost(SDL_Window* w) {
-    Xw x;
-    if (!Of(w, x)) return;
+    X11Window x;
+    if (!X11Of(w, x)) return;
     const Window root = DefaultRootWindow(x.display);
     if (!courier) {
         XSetWindowAttributes a{};
@@ -131,8 +118,8 @@ void ReleaseLost(SDL_Window* w) {
 }
 
 bool WatchWindowManager(SDL_Window* any) {
-    Xw x;
-    if (!Of(any, x)) return false;
+    X11Window x;
+    if (!X11Of(any, x)) return false;
     const std::string name = "WM_S" + std::to_string(DefaultScreen(x.display));
     const Window owner = XGetSelectionOwner(x.display, XInternAtom(x.display, name.c_str(), False));
     if (owner != None && owner != managerOwner) {
@@ -146,8 +133,8 @@ bool WatchWindowManager(SDL_Window* any) {
 }
 
 void WatchScreenSize(SDL_Window* any) {
-    Xw x;
-    if (!Of(any, x)) return;
+    X11Window x;
+    if (!X11Of(any, x)) return;
     XWindowAttributes a{};
     const Window root = DefaultRootWindow(x.display);
     if (XGetWindowAttributes(x.display, root, &a))
@@ -159,8 +146,8 @@ void WatchScreenSize(SDL_Window* any) {
 }
 
 bool RootSize(SDL_Window* any, int& width, int& height) {
-    Xw x;
-    if (!Of(any, x)) return false;
+    X11Window x;
+    if (!X11Of(any, x)) return false;
     XWindowAttributes a{};
     if (!XGetWindowAttributes(x.display, DefaultRootWindow(x.display), &a)) return false;
     width = a.width;

@@ -5,26 +5,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11_window.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tk::sdl {
 namespace {
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-bool X11Of(SDL_Window* w, X11Window& out) {
-    if (!w) return false;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    out.display = info.info.x11.display;
-    out.window = info.info.x11.window;
-    return true;
-}
 
 Atom Intern(Display* d, const char* name) {
     return XInternAtom(d, name, False);
