@@ -135,10 +135,7 @@ bool WatchWindowManager(SDL_Window* any) {
 void WatchScreenSize(SDL_Window* any) {
     X11Window x;
     if (!X11Of(any, x)) return;
-    XWindowAttributes a{};
-    const Window root = DefaultRootWindow(x.display);
-    if (XGetWindowAttributes(x.display, root, &a))
-        XSelectInput(x.display, root, a.your_event_mask | StructureNotifyMask);
+    AddRootEvents(x.display, StructureNotifyMask);
     XFlush(x.display);
     int major = 0, error = 0;
     if (randrEvents == 0 && !XQueryExtension(x.display, "RANDR", &major, &randrEvents, &error))

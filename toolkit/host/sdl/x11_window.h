@@ -20,4 +20,11 @@ inline bool X11Of(SDL_Window* w, X11Window& out) {
     return true;
 }
 
+// Adds to the root window's events that this connection asks for.
+inline void AddRootEvents(Display* d, long mask) {
+    XWindowAttributes a{};
+    const Window root = DefaultRootWindow(d);
+    if (XGetWindowAttributes(d, root, &a)) XSelectInput(d, root, a.your_event_mask | mask);
+}
+
 } // namespace tk::sdl

@@ -139,11 +139,7 @@ unsigned long XWindowOf(SDL_Window* w) {
 
 void WatchStacking(SDL_Window* any) {
     X11Window x;
-    if (!X11Of(any, x)) return;
-    XWindowAttributes a{};
-    const Window root = DefaultRootWindow(x.display);
-    if (XGetWindowAttributes(x.display, root, &a))
-        XSelectInput(x.display, root, a.your_event_mask | PropertyChangeMask);
+    if (X11Of(any, x)) AddRootEvents(x.display, PropertyChangeMask);
 }
 
 bool StackingChanged(const SDL_SysWMmsg* msg) {
