@@ -198,6 +198,43 @@ screen_back() {
   xrandr --output screen --auto >/dev/null 2>&1
 }
 
+# --- A sound device whose open never returns (SDL's disk driver on a FIFO nobody reads), with
+# sound on: a level starts with its cue, keys make more, and the game answers throughout.
+R="sound device that never opens"
+mkfifo "$T/nobody"
+printf 'sound = on\nstones = 1\nlevel = \n' >"$XDG_CONFIG_HOME/tessivo/settings"
+: >"$T/err"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$T/nobody" "$GAME" </dev/null >"$T/out" 2>"$T/err" &
+GAME_PID=$!
+if M=$(wait_window 320x240 60); then
+  wait_geometry "$M" "234 176 320 240" >/dev/null
+  N=""
+  for _ in 1 2 3; do
+    xdotool key F2
+    N=$(wait_named "New Game" 5) && break
+  done
+  if [ -n "$N" ]; then
+    read -r DX DY _ _ <<<"$(geometry "$N")"
+    dialog_ready "$N"
+    xdotool mousemove $((DX + 3 + 46)) $((DY + 20 + 31)) click 1 # the first level of the list
+    sleep 0.3
+    xdotool mousemove $((DX + 3 + 177)) $((DY + 20 + 153)) click 1 # OK: the level's start cue
+    wait_gone "New Game" 20 && pass "$R: a level started" || fail "$R: New Game did not close"
+    xdotool key Right Right Down Left Right # move cues
+    xdotool mousemove $((234 + 268)) $((176 + 151)) click 1
+    wait_named "About Tessivo" 20 >/dev/null && pass "$R: the game answers after its cues" ||
+      fail "$R: the game does not answer after its cues"
+  else
+    fail "$R: no New Game"
+  fi
+  ends_on_term "$R"
+  grep -q 'the sound device does not answer' "$T/err" && pass "$R: said at the end" ||
+    fail "$R: stderr: $(cat "$T/err")"
+else
+  fail "$R: the main window never appeared"
+fi
+printf 'sound = off\nstones = 1\nlevel = \n' >"$XDG_CONFIG_HOME/tessivo/settings"
+
 # --- The screen shrinks under the game (Xvfb takes a smaller framebuffer; xrandr complains
 # that its one output no longer fits, and the framebuffer changes all the same).
 R="screen shrunk, windowed"
