@@ -65,15 +65,10 @@ grep -q 'the sound device does not answer' "$T/err" && pass "$CASE: said in one 
 # --- A reader holds the FIFO open and never reads: the device opens, then its writes block.
 CASE="writes block"
 mkfifo "$T/stuck"
-python3 - "$T/stuck" <<'PY' &
-import fcntl, os, sys, time
-fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
-fcntl.fcntl(fd, 1031, 4096)  # F_SETPIPE_SZ: full after a third of a second of sound
-time.sleep(120)
-PY
-READER=$!
 : >"$T/err"
 probe_start SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$T/stuck"
+send holdfifo "$T/stuck" 4096 # the probe itself is the reader: full after 0.37 s of sound
+expect '^ok holdfifo' 10 || fail "$CASE: the FIFO could not be held"
 send playnow "$SOUNDS/START.wav"
 expect '^cuenow ' 10 || fail "$CASE: the first cue was not answered"
 # The device's sample clock stops once the buffer is full.
@@ -91,8 +86,6 @@ cues 10
 ends
 grep -q 'the sound device does not answer' "$T/err" && pass "$CASE: said in one line" ||
   fail "$CASE: stderr: $(cat "$T/err")"
-kill "$READER" 2>/dev/null
-wait "$READER" 2>/dev/null
 
 echo "--- figures"
 printf '%s' "$FIGURES"

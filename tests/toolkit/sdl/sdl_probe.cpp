@@ -5,7 +5,7 @@
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
 // ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen |
 // full W H | leave | play FILE | playat FILE SAMPLES | playnow FILE | sound | audiofile PATH |
-// fatal TEXT | stall SECONDS |
+// fatal TEXT | stall SECONDS | holdfifo PATH BYTES |
 // destroy ID | quit
 #include "audio.h"
 #include "sdl_host.h"
@@ -121,6 +121,7 @@ struct Probe {
     std::map<WindowId, std::unique_ptr<TBitmap>> buffers;
     std::map<WindowId, TRect> captions;
     bool running = true;
+    std::vector<int> heldFifos; // kept open until the end
 
     TBitmap& Buffer(WindowId id) { return *buffers.at(id); }
 
@@ -304,6 +305,18 @@ struct Probe {
             in >> id;
             host.DestroyWindow(id);
             buffers.erase(id);
+        } else if (cmd == "holdfifo") {
+            // A reader of the FIFO that never reads, its buffer cut to BYTES: a device
+            // writing into it blocks once that much is written.
+            std::string path;
+            int bytes = 4096;
+            in >> path >> bytes;
+            const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 || fcntl(fd, F_SETPIPE_SZ, bytes) < 0) {
+                std::printf("error cannot hold %s\n", path.c_str());
+                return;
+            }
+            heldFifos.push_back(fd);
         } else if (cmd == "stall") {
             // The loop busy elsewhere for SECONDS, as if stuck in a call that never returns.
             int seconds = 0;
