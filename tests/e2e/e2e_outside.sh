@@ -128,7 +128,19 @@ for how in kill exit; do
     wm_gone
     wait_pixel $((32 + 100 * 3 + 1)) $((24 + 3 * 3 + 1)) A9906D "$R: the game is on top"
     new_game_by_key "$R"
+    # A window manager again: it takes the windows into its frames, and the game goes on.
+    wm_start
+    framed=0
+    for _ in $(seq 50); do
+      parent=$(xwininfo -children -id "$M" 2>/dev/null | awk '/Parent window id/ {print $4}')
+      [ -n "$parent" ] && [ "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ] && { framed=1; break; }
+      sleep 0.1
+    done
+    [ $framed = 1 ] && pass "$R: managed again" || fail "$R: the new window manager did not take the game"
+    wait_pixel $((32 + 100 * 3 + 1)) $((24 + 3 * 3 + 1)) A9906D "$R: still on top with a window manager"
+    new_game_by_key "$R, window manager back"
     ends_on_term "$R"
+    wm_stop
   done
 done
 

@@ -68,6 +68,10 @@ void SdlHost::Impl::OutsideMessage(const SDL_SysWMmsg* msg) {
         // Either no window manager frames our windows now, or one is taking them over.
         ownStackingAt = now + kStackSettleMs;
         break;
+    case sdl::OutsideNews::Framed:
+        // A window manager again, after none: it stacks and focuses from now on.
+        if (!windowManager) ownStackingAt = now + kStackSettleMs;
+        break;
     case sdl::OutsideNews::ManagerGone:
         windowManager = false;
         ownStackingAt = now + kStackSettleMs;

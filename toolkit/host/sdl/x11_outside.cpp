@@ -48,9 +48,10 @@ OutsideNews ReadOutside(const SDL_SysWMmsg* msg) {
         }
         break;
     case ReparentNotify:
-        if (e.xreparent.parent == DefaultRootWindow(e.xreparent.display) &&
-            e.xreparent.event == e.xreparent.window) {
-            n.kind = OutsideNews::ToRoot;
+        if (e.xreparent.event == e.xreparent.window) {
+            n.kind = e.xreparent.parent == DefaultRootWindow(e.xreparent.display)
+                         ? OutsideNews::ToRoot
+                         : OutsideNews::Framed;
             n.window = e.xreparent.window;
         }
         break;

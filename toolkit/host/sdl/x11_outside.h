@@ -13,6 +13,7 @@ struct OutsideNews {
         Destroyed,     // window: destroyed (by us as well: the caller tells them apart)
         Unmapped,      // window: unmapped, for a minimise or a window manager taking it too
         ToRoot,        // window: reparented onto the root (no window manager frames it now)
+        Framed,        // window: reparented into another window (a window manager's frame)
         ManagerGone,   // the window manager's selection owner was destroyed
         ScreenResized, // the root window changed size
     };
