@@ -41,10 +41,10 @@ int StampsInTime(const TGame& game, ClockMode clock) {
     if (perCount == 0) return INT_MAX;
     const int settle = TicksToSettle(game);
     // Over n ticks the clock counts at least n / perCount times (rounded down: the phase most
-    // in the player's favour). After the k-th stamp but the last the time must not be out.
-    const auto counted = [&](int stamps) { return (settle + kStampTicks * stamps) / perCount; };
-    if (game.TimeLeft - counted(0) < 1) return 0;
-    const int most = (game.TimeLeft - 1) * perCount - settle;
+    // in the player's favour). After every stamp but the last, time must be left: the ticks
+    // up to then, settle + 9 j, must count fewer than TimeLeft, so stay below perCount times it.
+    const int most = perCount * game.TimeLeft - 1 - settle;
+    if (most < 0) return 0;
     return most / kStampTicks + 1;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "model/unitGame.h"
@@ -63,6 +64,14 @@ struct KeyLess {
     }
 };
 
+struct KeyDepthLess {
+    bool operator()(const std::pair<PositionKey, int>& a,
+                    const std::pair<PositionKey, int>& b) const {
+        if (a.second != b.second) return a.second < b.second;
+        return KeyLess{}(a.first, b.first);
+    }
+};
+
 inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
     if (g.BoardCleared()) return true;
     const PositionKey key = KeyOf(g);
@@ -90,9 +99,42 @@ inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>
 }
 
 // Whether any order of allowed stamps clears the board: every one tried, no bound, no shortcut.
-inline bool WinnableByRules(const TGame& g) {
-    std::map<PositionKey, bool, KeyLess> seen;
-    return WinnableByRules(g, seen);
+// With most, in at most that many stamps.
+inline bool WinnableByRules(const TGame& g,
+                            std::map<std::pair<PositionKey, int>, bool, KeyDepthLess>& seen,
+                            int most) {
+    if (g.BoardCleared()) return true;
+    if (most == 0) return false;
+    const auto key = std::make_pair(KeyOf(g), most);
+    if (const auto it = seen.find(key); it != seen.end()) return it->second;
+    bool won = false;
+    for (int x = 1; x < BoardSize && !won; ++x) {
+        for (int y = 1; y < BoardSize && !won; ++y) {
+            for (int p = 1; p <= 4 && !won; ++p) {
+                TGame next = g;
+                next.SetCursorX(x);
+                next.SetCursorY(y);
+                next.SetShape(static_cast<uint8_t>(p));
+                if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
+                next.Stamp();
+                if (next.State != gsChanging) continue;
+                while (next.State == gsChanging)
+                    next.Animate();
+                won = WinnableByRules(next, seen, most - 1);
+            }
+        }
+    }
+    seen.emplace(key, won);
+    return won;
+}
+
+inline bool WinnableByRules(const TGame& g, int most = -1) {
+    if (most < 0) {
+        std::map<PositionKey, bool, KeyLess> seen;
+        return WinnableByRules(g, seen);
+    }
+    std::map<std::pair<PositionKey, int>, bool, KeyDepthLess> seen;
+    return WinnableByRules(g, seen, most);
 }
 
 } // namespace solvertest
