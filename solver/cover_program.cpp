@@ -48,6 +48,13 @@ Model Build(const TGame& g) {
                 m.ia.push_back(m.stoneRows + 5); // every stamp: the clock's room
                 m.ja.push_back(column);
                 m.ar.push_back(1);
+                // Each stamp with its elbow on a stone lowers that stone, which must still
+                // stand: a stone is the elbow of at most as many stamps as its value.
+                if (const int elbow = m.row[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]) {
+                    m.ia.push_back(m.stoneRows + 5 + elbow);
+                    m.ja.push_back(column);
+                    m.ar.push_back(1);
+                }
                 m.stamps.push_back({p, x, y});
             }
     return m;
@@ -64,31 +71,58 @@ void Callback(glp_tree* tree, void* info) {
         glp_ios_terminate(tree);
 }
 
-// 1 a solution, 0 none, -1 not known in the time.
-int Run(const TGame& g, const Model& m, bool exact, const ProgramLimits& limits,
+// 1 a solution, 0 none, -1 not known in the time. forWin: every stone lowered at least as
+// often as its value, and more often only where no stamp used has its elbow (then any order of
+// the stamps is allowed and wins); otherwise at least as often, with the elbow counts.
+int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits,
         std::vector<Stamp>* stamps) {
     glp_prob* lp = glp_create_prob();
-    glp_add_rows(lp, m.stoneRows + 5);
+    const int n = m.stoneRows;
+    glp_add_rows(lp, forWin ? 3 * n + 5 : 2 * n + 5);
+    const int columns = static_cast<int>(m.stamps.size());
+    // GLPK takes no empty additions (it aborts the process on a bad argument).
+    if (const int added = forWin ? columns + n : columns; added > 0) glp_add_cols(lp, added);
+    std::vector<int> ia = m.ia, ja = m.ja;
+    std::vector<double> ar = m.ar;
+    if (forWin)
+        for (size_t k = 1; k < m.ia.size(); ++k)
+            if (m.ia[k] <= n) { // the stone's row again, for its upper bound
+                ia.push_back(2 * n + 5 + m.ia[k]);
+                ja.push_back(m.ja[k]);
+                ar.push_back(1);
+            }
+    // Over-covering a stone needs more stamps than the stock holds at most.
+    const double most = g.GetStock(1) + g.GetStock(2) + g.GetStock(3) + g.GetStock(4);
     for (int c = 1; c <= BoardSize; ++c)
         for (int r = 1; r <= BoardSize; ++r)
             if (const int row = m.row[c][r]; row != 0) {
                 const double v = g.CellAt(c, r).Value;
-                glp_set_row_bnds(lp, row, exact ? GLP_FX : GLP_LO, v, v);
+                glp_set_row_bnds(lp, row, GLP_LO, v, v);
+                glp_set_row_bnds(lp, n + 5 + row, GLP_UP, 0, v);
+                if (!forWin) continue;
+                // z: the stone may be over-covered, and then is the elbow of no stamp.
+                const int z = columns + row;
+                glp_set_col_kind(lp, z, GLP_BV);
+                ia.push_back(n + 5 + row);
+                ja.push_back(z);
+                ar.push_back(v);
+                glp_set_row_bnds(lp, 2 * n + 5 + row, GLP_UP, 0, v);
+                ia.push_back(2 * n + 5 + row);
+                ja.push_back(z);
+                ar.push_back(-most);
             }
     for (int p = 1; p <= 4; ++p)
-        glp_set_row_bnds(lp, m.stoneRows + p, GLP_UP, 0, g.GetStock(p));
+        glp_set_row_bnds(lp, n + p, GLP_UP, 0, g.GetStock(p));
     const int room = limits.maxStamps;
     if (room == INT32_MAX)
-        glp_set_row_bnds(lp, m.stoneRows + 5, GLP_FR, 0, 0);
+        glp_set_row_bnds(lp, n + 5, GLP_FR, 0, 0);
     else
-        glp_set_row_bnds(lp, m.stoneRows + 5, GLP_UP, 0, room);
-    const int columns = static_cast<int>(m.stamps.size());
-    if (columns > 0) glp_add_cols(lp, columns);
+        glp_set_row_bnds(lp, n + 5, GLP_UP, 0, room);
     for (int j = 1; j <= columns; ++j) {
         glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
         glp_set_col_kind(lp, j, GLP_IV);
     }
-    glp_load_matrix(lp, static_cast<int>(m.ia.size()) - 1, m.ia.data(), m.ja.data(), m.ar.data());
+    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
     Stop stop{&limits};
     glp_iocp parm;
     glp_init_iocp(&parm);
