@@ -130,6 +130,10 @@ int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits
     parm.msg_lev = GLP_MSG_OFF;
     parm.cb_func = Callback;
     parm.cb_info = &stop;
+    // Measured on the positions the search leaves: Gomory cuts, and branching on the most
+    // fractional count, settle some twice as many within the time as GLPK's defaults.
+    parm.gmi_cuts = GLP_ON;
+    parm.br_tech = GLP_BR_MFV;
     const int ret = glp_intopt(lp, &parm);
     const int status = glp_mip_status(lp);
     int found = -1;
