@@ -30,8 +30,8 @@ struct HintAnswer {
 inline constexpr int HintTimeBound = 250;
 
 // Lost positions each of the hint's tables keeps: with two passes' tables alive at once, a
-// hint stays within some ten megabytes however long it searches.
-inline constexpr size_t HintRemembered = size_t{1} << 16;
+// hint stays within some seven megabytes however long it searches.
+inline constexpr size_t HintRemembered = size_t{1} << 15;
 
 struct HintLimits {
     // Positions the hint may visit; the hint in the game is bounded by time instead.
