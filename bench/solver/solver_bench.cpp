@@ -106,7 +106,7 @@ int Players(int walks) {
     std::printf("|---|--:|--:|--:|--:|--:|--:|\n");
     std::vector<Sample> all;
     const auto measure = [&](const char* name, const TGame& start, const std::vector<Stamp>& line,
-                             uint64_t seed) {
+                             uint64_t seed, bool report) {
         std::vector<Sample> samples;
         for (const auto& r : solvertest::ReachablePositions(start, line, walks, seed)) {
             HintLimits limits;
@@ -119,11 +119,15 @@ int Players(int walks) {
             samples.push_back({ms, a.verdict});
         }
         all.insert(all.end(), samples.begin(), samples.end());
-        Report(name, samples);
+        if (report) Report(name, samples);
     };
     for (int n = 1; n <= LevelCount; ++n) {
         const TGame start = StartLevel(n);
-        measure(LevelNames[n - 1].data(), start, Solve(start).stamps, static_cast<uint64_t>(n));
+        // A level lost from its start has no line; the hint proves it at once, where the plain
+        // solver's proof would fill its tables and hide the hint's own peak memory.
+        const bool lost = AskHint(start).verdict == HintVerdict::Lost;
+        measure(LevelNames[n - 1].data(), start, lost ? std::vector<Stamp>{} : Solve(start).stamps,
+                static_cast<uint64_t>(n), true);
     }
     static const char* const names[] = {"generated, easy", "generated, normal", "generated, hard"};
     for (int d = 0; d < 3; ++d) {
@@ -132,11 +136,10 @@ int Players(int walks) {
         std::vector<Sample> level;
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             const GeneratedLevel gen = GenerateLevel(seed, static_cast<Difficulty>(d));
-            measure(names[d], StartRecord(gen.record), gen.solution, 100 + seed);
+            measure(names[d], StartRecord(gen.record), gen.solution, 100 + seed, false);
             level.insert(level.end(), all.begin(), all.end());
             all.clear();
         }
-        std::printf("| %-24s |\n", "  (the five together)");
         Report(names[d], level);
         all = std::move(before);
         all.insert(all.end(), level.begin(), level.end());
@@ -144,7 +147,8 @@ int Players(int walks) {
     Report("every position", all);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak resident memory (the positions and every hint): %.1f MB\n",
+                usage.ru_maxrss / 1024.0);
     return 0;
 }
 
