@@ -7,6 +7,7 @@
 
 #include "model/unitLevels.h"
 #include "model/unitRandom.h"
+#include "solver/cover_program.h"
 #include "solver/generator.h"
 #include "tests/solver/play_by_rules.h"
 #include "tests/solver/reachable_positions.h"
@@ -103,4 +104,53 @@ TEST(HintAgainstRules, PositionsPlayersReachNearTheEnd) {
         checkAll(StartRecord(gen.record), gen.solution, 70 + static_cast<uint64_t>(d));
     }
     EXPECT_GT(checked, 200);
+}
+
+TEST(HintAgainstRules, EachProofOnItsOwn) {
+    // The hint's parts answer alone on the same kind of boards: the integer programs, and the
+    // stronger search without its quick pass, each with and without room on the clock for
+    // every piece. A part may leave a board unsettled, never settle it wrongly.
+    TRandomStream rng(20270103);
+    int settled[2] = {};
+    for (int round = 0; round < 300; ++round) {
+        TGame g = solvertest::Board({}, {});
+        const int stones = 2 + rng.Random(7);
+        for (int i = 0; i < stones; ++i)
+            g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value =
+                static_cast<uint8_t>(1 + rng.Random(3));
+        if (rng.Random(3) == 0) g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value = ValueBlock;
+        for (int p = 1; p <= 4; ++p)
+            g.Stock[p] = rng.Random(4);
+        const int most = round % 2 == 1 ? 1 + rng.Random(5) : INT32_MAX;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", at most " << most);
+        const bool winnable = solvertest::WinnableByRules(g, most == INT32_MAX ? -1 : most);
+
+        ProgramLimits limits;
+        limits.maxStamps = most;
+        const ProgramResult program = SolveByProgram(g, limits);
+        if (program.verdict == ProgramVerdict::Won) {
+            EXPECT_TRUE(winnable);
+            EXPECT_TRUE(solvertest::WinsWithinStock(g, program.stamps));
+            EXPECT_LE(static_cast<int>(program.stamps.size()), most);
+        }
+        if (program.verdict == ProgramVerdict::Lost) {
+            EXPECT_FALSE(winnable);
+        }
+        settled[0] += program.verdict != ProgramVerdict::Unknown;
+
+        SolveOptions options;
+        options.strong = true;
+        options.maxStamps = most;
+        options.passes = SolveOptions::Passes::ProofOnly;
+        const SolveResult proof = Solve(g, options);
+        EXPECT_FALSE(proof.cutShort);
+        EXPECT_EQ(proof.solved, winnable);
+        if (proof.solved) {
+            EXPECT_TRUE(solvertest::WinsWithinStock(g, proof.stamps));
+            EXPECT_LE(static_cast<int>(proof.stamps.size()), most);
+        }
+        settled[1] += !proof.cutShort;
+    }
+    // The programs settle most of these boards on their own.
+    EXPECT_GT(settled[0], 200);
 }

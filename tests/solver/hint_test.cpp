@@ -109,3 +109,22 @@ TEST(Hint, ClearedBoardIsWinnableWithNothingLeftToStamp) {
     EXPECT_EQ(a.verdict, HintVerdict::Winnable);
     EXPECT_FALSE(a.hasStamp);
 }
+
+TEST(Hint, AGreedyGameOfTutorialFourIsProvenLostAtOnce) {
+    // Seventeen greedy stamps (piece@column,row) leave a board the search alone wanders on for
+    // millions of positions; with elbows that stay empty and the tight parity classes it is a
+    // proof of a handful.
+    TGame g = LevelStart(4);
+    const Stamp line[] = {{3, 4, 2}, {2, 5, 2}, {2, 3, 2}, {4, 3, 2}, {1, 4, 3}, {2, 4, 6},
+                          {3, 6, 1}, {1, 4, 6}, {1, 5, 2}, {1, 5, 7}, {4, 4, 4}, {2, 4, 4},
+                          {2, 4, 5}, {2, 4, 4}, {3, 3, 6}, {1, 2, 6}, {4, 1, 1}};
+    for (const Stamp& s : line)
+        ASSERT_TRUE(PlayStamp(g, s));
+    HintLimits limits;
+    limits.clock = ClockMode::Off;
+    limits.maxNodes = 10000;
+    const HintAnswer a = AskHint(g, limits);
+    EXPECT_EQ(a.verdict, HintVerdict::Lost);
+    EXPECT_FALSE(a.outOfTime);
+    EXPECT_LE(a.nodes, 100u);
+}
