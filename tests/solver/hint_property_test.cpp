@@ -55,20 +55,27 @@ HintVerdict Check(const TGame& g, ClockMode clock, int most) {
     return a.verdict;
 }
 
+// A 4 by 4 corner, so stamps overlap and elbows matter: 2 to 1 + spread stones of 1 to 3, now
+// and then a block, and up to 3 of each piece.
+TGame SmallBoard(TRandomStream& rng, int spread) {
+    TGame g = solvertest::Board({}, {});
+    const int stones = 2 + rng.Random(spread);
+    for (int i = 0; i < stones; ++i)
+        g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value =
+            static_cast<uint8_t>(1 + rng.Random(3));
+    if (rng.Random(3) == 0) g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value = ValueBlock;
+    for (int p = 1; p <= 4; ++p)
+        g.Stock[p] = rng.Random(4);
+    return g;
+}
+
 } // namespace
 
 TEST(HintAgainstRules, SmallRandomBoards) {
     TRandomStream rng(20270102);
     int verdicts[3] = {};
     for (int round = 0; round < 400; ++round) {
-        TGame g = solvertest::Board({}, {});
-        const int stones = 2 + rng.Random(6);
-        for (int i = 0; i < stones; ++i)
-            g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value =
-                static_cast<uint8_t>(1 + rng.Random(3));
-        if (rng.Random(3) == 0) g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value = ValueBlock;
-        for (int p = 1; p <= 4; ++p)
-            g.Stock[p] = rng.Random(4);
+        TGame g = SmallBoard(rng, 6);
         // Every other board with a clock that leaves room for only some of the pieces.
         const bool timed = round % 2 == 1;
         g.TimeLeft = timed ? 1 + rng.Random(40) : 100;
@@ -113,14 +120,7 @@ TEST(HintAgainstRules, EachProofOnItsOwn) {
     TRandomStream rng(20270103);
     int settled[2] = {};
     for (int round = 0; round < 300; ++round) {
-        TGame g = solvertest::Board({}, {});
-        const int stones = 2 + rng.Random(7);
-        for (int i = 0; i < stones; ++i)
-            g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value =
-                static_cast<uint8_t>(1 + rng.Random(3));
-        if (rng.Random(3) == 0) g.CellAt(1 + rng.Random(4), 1 + rng.Random(4)).Value = ValueBlock;
-        for (int p = 1; p <= 4; ++p)
-            g.Stock[p] = rng.Random(4);
+        TGame g = SmallBoard(rng, 7);
         const int most = round % 2 == 1 ? 1 + rng.Random(5) : INT32_MAX;
         SCOPED_TRACE(testing::Message() << "round " << round << ", at most " << most);
         const bool winnable = solvertest::WinnableByRules(g, most == INT32_MAX ? -1 : most);

@@ -72,28 +72,34 @@ struct KeyDepthLess {
     }
 };
 
-inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
-    if (g.BoardCleared()) return true;
-    const PositionKey key = KeyOf(g);
-    if (const auto it = seen.find(key); it != seen.end()) return it->second;
-    bool won = false;
-    for (int x = 1; x < BoardSize && !won; ++x) {
-        for (int y = 1; y < BoardSize && !won; ++y) {
-            for (int p = 1; p <= 4 && !won; ++p) {
+// Whether fn holds for a position one allowed stamp away (a stamp that lowers nothing only
+// spends a piece, and is left out).
+template <class Fn> bool AnyStampLeads(const TGame& g, Fn fn) {
+    for (int x = 1; x < BoardSize; ++x) {
+        for (int y = 1; y < BoardSize; ++y) {
+            for (int p = 1; p <= 4; ++p) {
                 TGame next = g;
                 next.SetCursorX(x);
                 next.SetCursorY(y);
                 next.SetShape(static_cast<uint8_t>(p));
                 if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
                 next.Stamp();
-                // A stamp that lowers nothing only spends a piece.
                 if (next.State != gsChanging) continue;
                 while (next.State == gsChanging)
                     next.Animate();
-                won = WinnableByRules(next, seen);
+                if (fn(next)) return true;
             }
         }
     }
+    return false;
+}
+
+inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
+    if (g.BoardCleared()) return true;
+    const PositionKey key = KeyOf(g);
+    if (const auto it = seen.find(key); it != seen.end()) return it->second;
+    const bool won =
+        AnyStampLeads(g, [&](const TGame& next) { return WinnableByRules(next, seen); });
     seen.emplace(key, won);
     return won;
 }
@@ -107,23 +113,8 @@ inline bool WinnableByRules(const TGame& g,
     if (most == 0) return false;
     const auto key = std::make_pair(KeyOf(g), most);
     if (const auto it = seen.find(key); it != seen.end()) return it->second;
-    bool won = false;
-    for (int x = 1; x < BoardSize && !won; ++x) {
-        for (int y = 1; y < BoardSize && !won; ++y) {
-            for (int p = 1; p <= 4 && !won; ++p) {
-                TGame next = g;
-                next.SetCursorX(x);
-                next.SetCursorY(y);
-                next.SetShape(static_cast<uint8_t>(p));
-                if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
-                next.Stamp();
-                if (next.State != gsChanging) continue;
-                while (next.State == gsChanging)
-                    next.Animate();
-                won = WinnableByRules(next, seen, most - 1);
-            }
-        }
-    }
+    const bool won =
+        AnyStampLeads(g, [&](const TGame& next) { return WinnableByRules(next, seen, most - 1); });
     seen.emplace(key, won);
     return won;
 }
