@@ -58,8 +58,9 @@ struct StateHash {
 
 class CoverSearch {
   public:
-    CoverSearch(const TGame& game, uint64_t budget, const std::atomic<bool>* cancel)
-        : budget_(budget), cancel_(cancel) {
+    CoverSearch(const TGame& game, const CoverLimits& limits)
+        : budget_(limits.maxNodes), cancel_(limits.cancel), expired_(limits.expired),
+          maxFailed_(limits.maxRemembered) {
         for (int c = 1; c <= BoardSize; ++c)
             for (int r = 1; r <= BoardSize; ++r) {
                 const uint8_t v = game.CellAt(c, r).Value;
@@ -109,7 +110,10 @@ class CoverSearch {
         const StateKey key = Key();
         if (failed_.contains(key)) return false;
         if (!Roomy(from) || !Assign(from, 0)) {
-            if (!cut) failed_.insert(key);
+            if (!cut) {
+                if (failed_.size() >= maxFailed_) failed_.clear();
+                failed_.insert(key);
+            }
             return false;
         }
         return true;
@@ -121,7 +125,9 @@ class CoverSearch {
 
   private:
     bool Spent() {
-        if (nodes % 1024 == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
+        if (nodes % 1024 == 0 &&
+            ((cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
+             (expired_ != nullptr && (*expired_)())))
             budget_ = nodes;
         if (nodes >= budget_) cut = true;
         return cut;
@@ -222,13 +228,22 @@ class CoverSearch {
     std::unordered_set<StateKey, StateHash> failed_;
     uint64_t budget_;
     const std::atomic<bool>* cancel_;
+    const std::function<bool()>* expired_;
+    size_t maxFailed_;
 };
 
 } // namespace
 
 CoverResult FindCover(const TGame& game, uint64_t maxNodes, const std::atomic<bool>* cancel) {
+    CoverLimits limits;
+    limits.maxNodes = maxNodes;
+    limits.cancel = cancel;
+    return FindCover(game, limits);
+}
+
+CoverResult FindCover(const TGame& game, const CoverLimits& limits) {
     CoverResult result;
-    CoverSearch search(game, maxNodes, cancel);
+    CoverSearch search(game, limits);
     result.noSlack = search.StoneTotal() == 3 * search.StockTotal();
     if (!result.noSlack) return result;
     result.covered = search.FromCell(0);

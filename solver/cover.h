@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/unitGame.h"
@@ -26,3 +28,13 @@ struct CoverResult {
 // positions; cancel, set from another thread, stops it as if the bound were reached.
 CoverResult FindCover(const TGame& game, uint64_t maxNodes = UINT64_MAX,
                       const std::atomic<bool>* cancel = nullptr);
+
+struct CoverLimits {
+    uint64_t maxNodes = UINT64_MAX;
+    const std::atomic<bool>* cancel = nullptr;
+    // Asked every thousand positions or so: true once the time is spent.
+    const std::function<bool()>* expired = nullptr;
+    // Failed positions kept at most: a full table starts again empty.
+    size_t maxRemembered = SIZE_MAX;
+};
+CoverResult FindCover(const TGame& game, const CoverLimits& limits);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,9 @@ enum class Mode {
 // magnitude faster here than the node-based standard set).
 class DeadSet {
   public:
+    // Holds at most maxSize keys: a full set starts again empty.
+    explicit DeadSet(size_t maxSize = kDefaultMax) : maxSize_(maxSize) {}
+
     bool contains(const Key& k) const {
         if (size_ == 0) return false;
         for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
@@ -143,6 +147,8 @@ class DeadSet {
     }
 
     void insert(const Key& k) {
+        // A lost position stays lost; forgetting some only costs time, never an answer.
+        if (size_ >= maxSize_) clear();
         if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
         for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
             if (!used_[i]) {
@@ -162,6 +168,8 @@ class DeadSet {
         size_ = 0;
     }
 
+    static constexpr size_t kDefaultMax = size_t{1} << 22;
+
   private:
     void Rehash(size_t capacity) {
         std::vector<Key> slots(capacity);
@@ -178,21 +186,42 @@ class DeadSet {
     std::vector<uint8_t> used_;
     size_t mask_ = 0;
     size_t size_ = 0;
+    size_t maxSize_;
+};
+
+// How one pass searches; the defaults are the plain solver's.
+struct SearchConfig {
+    Mode mode = Mode::Canonical;
+    // Positions already shown to have no relaxed cover; those are lost in any mode.
+    const DeadSet* known = nullptr;
+    // Among stamps lowering as many stones, try those on the higher stones first.
+    bool heavyFirst = false;
+    // Positions to visit before giving up, which makes a failure prove nothing.
+    uint64_t budget = UINT64_MAX;
+    // When set from another thread, or once expired says so, the search stops as if its
+    // budget were spent.
+    const std::atomic<bool>* cancel = nullptr;
+    const std::function<bool()>* expired = nullptr;
+    // The stronger bounds: the relaxed pass keeps only stamps whose elbow holds a stone or a
+    // block at the root (cells never refill), and a parity class whose points equal the stamps
+    // left allows only stamps that lower one of its stones.
+    bool strong = false;
+    const uint8_t (*rootOccupied)[BoardSize + 2] = nullptr;
+    // Pieces in stock beyond the stamps the clock leaves room for: they can never be played.
+    int surplus = 0;
+    size_t maxDead = DeadSet::kDefaultMax;
 };
 
 class Search {
   public:
-    // known: positions already shown to have no relaxed cover; those are lost in any mode.
-    // heavyFirst: among stamps lowering as many stones, try those on the higher stones first.
-    // budget: positions to visit before giving up, which makes a failure prove nothing.
-    // cancel: when set from another thread, the search stops as if its budget were spent.
-    Search(Mode mode, const DeadSet* known, bool heavyFirst, uint64_t budget,
-           const std::atomic<bool>* cancel)
-        : mode_(mode), known_(known), heavyFirst_(heavyFirst), budget_(budget), cancel_(cancel) {}
+    explicit Search(const SearchConfig& config)
+        : mode_(config.mode), known_(config.known), heavyFirst_(config.heavyFirst),
+          budget_(config.budget), cancel_(config.cancel), expired_(config.expired),
+          strong_(config.strong), rootOccupied_(config.rootOccupied), surplus_(config.surplus),
+          dead_(config.maxDead) {}
 
     bool Run(const Position& g, const Key& key) {
-        if (nodes % 1024 == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed))
-            budget_ = nodes;
+        if (nodes % 1024 == 0 && Stopped()) budget_ = nodes;
         if (nodes >= budget_) {
             heuristic = true;
             cut = true;
@@ -200,7 +229,8 @@ class Search {
         }
         ++nodes;
         const int stock[5] = {0, g.stock[1], g.stock[2], g.stock[3], g.stock[4]};
-        const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4];
+        // The stamps still to come: the stock, or fewer where the clock leaves no room.
+        const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4] - surplus_;
 
         int sum = 0;
         int classSum[4] = {};
@@ -220,8 +250,14 @@ class Search {
         if (sum == 0) return true;
         const int slack = 3 * stockTotal - sum;
         if (slack < 0) return false;
-        for (int cs : classSum)
-            if (cs > stockTotal) return false;
+        bool tight[4] = {};
+        bool anyTight = false;
+        for (int k = 0; k < 4; ++k) {
+            if (classSum[k] > stockTotal) return false;
+            // Every stamp to come must then lower a stone of that class.
+            tight[k] = strong_ && classSum[k] == stockTotal;
+            anyTight = anyTight || tight[k];
+        }
 
         // A stamp must lower at least this many stones, or the stock cannot finish the board.
         const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
@@ -242,9 +278,13 @@ class Search {
                     continue;
                 }
                 for (int p = 1; p <= 4; ++p) {
-                    const bool usable =
-                        stock[p] > 0 && (mode_ == Mode::Relaxed ||
-                                         occupied[x + ShapeElbow[p][0]][y + ShapeElbow[p][1]]);
+                    const int ex = x + ShapeElbow[p][0];
+                    const int ey = y + ShapeElbow[p][1];
+                    bool usable =
+                        stock[p] > 0 &&
+                        (mode_ == Mode::Relaxed ? rootOccupied_ == nullptr || rootOccupied_[ex][ey]
+                                                : occupied[ex][ey] != 0);
+                    if (usable && anyTight) usable = LowersTight(stone, tight, x, y, p);
                     const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
                     const int8_t gn = usable ? static_cast<int8_t>(square - free) : -1;
                     gain[x][y][p] = gn;
@@ -376,8 +416,6 @@ class Search {
             path.pop_back();
         }
         if (nodes >= budget_) return false; // cut short: not known to be lost
-        // A lost position stays lost; forgetting some only costs time, never an answer.
-        if (dead_.size() >= kMaxDead) dead_.clear();
         dead_.insert(key);
         return false;
     }
@@ -394,7 +432,23 @@ class Search {
     uint64_t nodes = 0;
 
   private:
-    static constexpr size_t kMaxDead = size_t{1} << 22;
+    bool Stopped() const {
+        return (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
+               (expired_ != nullptr && (*expired_)());
+    }
+
+    // Whether the stamp lowers a stone of every tight class: the square holds one cell of
+    // each class, and the piece covers three of them.
+    static bool LowersTight(const uint8_t (&stone)[BoardSize + 2][BoardSize + 2],
+                            const bool (&tight)[4], int x, int y, int p) {
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (tight[((x + dx) & 1) * 2 + ((y + dy) & 1)] &&
+                    (!Covers(p, dx, dy) || !stone[x + dx][y + dy]))
+                    return false;
+        return true;
+    }
+
     // Offset of each piece's free cell.
     static constexpr int kFree[5][2] = {{0, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
@@ -403,6 +457,10 @@ class Search {
     bool heavyFirst_;
     uint64_t budget_;
     const std::atomic<bool>* cancel_;
+    const std::function<bool()>* expired_;
+    bool strong_;
+    const uint8_t (*rootOccupied_)[BoardSize + 2];
+    int surplus_;
     DeadSet dead_;
 };
 
@@ -430,15 +488,42 @@ bool Replay(const TGame& start, const std::vector<Stamp>& stamps) {
 }
 
 SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>* cancel) {
+    SolveOptions options;
+    options.maxNodes = maxNodes;
+    options.cancel = cancel;
+    return Solve(start, options);
+}
+
+SolveResult Solve(const TGame& start, const SolveOptions& options) {
     SolveResult result;
     const Position root(start);
     const Key rootKey = MakeKey(root);
+    const uint64_t maxNodes = options.maxNodes;
     const auto left = [&] { return maxNodes - std::min(maxNodes, result.nodes); };
+    const std::function<bool()>* expired = options.expired ? &options.expired : nullptr;
+    uint8_t rootOccupied[BoardSize + 2][BoardSize + 2] = {};
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            rootOccupied[c][r] = root.value[c][r] != ValueEmpty;
+    const int stockTotal = root.stock[1] + root.stock[2] + root.stock[3] + root.stock[4];
+    SearchConfig base;
+    base.cancel = options.cancel;
+    base.expired = expired;
+    base.strong = options.strong;
+    base.surplus = std::max(0, stockTotal - std::max(0, options.maxStamps));
+    base.maxDead = options.maxRemembered;
+
     // Heavy stones first wins most levels within a few thousand positions but can wander on
-    // others, so it gets a short budget before the plain order has its go.
+    // others, so it gets a short budget before the plain order has its go. The stronger
+    // passes prove a loss by the relaxation before the plain order may wander on a lost board.
+    using Passes = SolveOptions::Passes;
     for (const bool heavyFirst : {true, false}) {
-        const uint64_t budget = heavyFirst ? std::min<uint64_t>(20000, left()) : left();
-        Search canonical(Mode::Canonical, nullptr, heavyFirst, budget, cancel);
+        if (options.passes == Passes::ProofOnly) break;
+        if ((options.strong || options.passes == Passes::QuickOnly) && !heavyFirst) break;
+        SearchConfig config = base;
+        config.heavyFirst = heavyFirst;
+        config.budget = heavyFirst ? std::min<uint64_t>(20000, left()) : left();
+        Search canonical(config);
         const bool solved = canonical.Run(root, rootKey);
         result.nodes += canonical.nodes;
         if (solved) {
@@ -448,7 +533,15 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
         }
         if (!canonical.heuristic) return result;
     }
-    Search relaxed(Mode::Relaxed, nullptr, false, left(), cancel);
+    if (options.passes == Passes::QuickOnly) {
+        result.cutShort = true;
+        return result;
+    }
+    SearchConfig relaxedConfig = base;
+    relaxedConfig.mode = Mode::Relaxed;
+    relaxedConfig.budget = left();
+    if (options.strong) relaxedConfig.rootOccupied = rootOccupied;
+    Search relaxed(relaxedConfig);
     const bool coverable = relaxed.Run(root, rootKey);
     result.nodes += relaxed.nodes;
     if (relaxed.cut) {
@@ -458,7 +551,11 @@ SolveResult Solve(const TGame& start, uint64_t maxNodes, const std::atomic<bool>
     if (!coverable) return result;
     // Some set of stamps covers the board, but perhaps in no allowed order: try every order,
     // skipping the positions the relaxed search has shown lost.
-    Search exhaustive(Mode::Exhaustive, &relaxed.Dead(), false, left(), cancel);
+    SearchConfig exhaustiveConfig = base;
+    exhaustiveConfig.mode = Mode::Exhaustive;
+    exhaustiveConfig.known = &relaxed.Dead();
+    exhaustiveConfig.budget = left();
+    Search exhaustive(exhaustiveConfig);
     result.solved = exhaustive.Run(root, rootKey);
     result.nodes += exhaustive.nodes;
     if (result.solved) result.stamps = std::move(exhaustive.path);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/unitGame.h"
@@ -40,6 +42,26 @@ bool Replay(const TGame& start, const std::vector<Stamp>& stamps);
 // may run on another thread; setting cancel there stops it as if the bound were reached.
 SolveResult Solve(const TGame& start, uint64_t maxNodes = UINT64_MAX,
                   const std::atomic<bool>* cancel = nullptr);
+
+struct SolveOptions {
+    uint64_t maxNodes = UINT64_MAX;
+    const std::atomic<bool>* cancel = nullptr;
+    // Asked every thousand positions or so: true once the time for an answer is spent, which
+    // stops the search as the bound on positions would.
+    std::function<bool()> expired;
+    // The most stamps a win may take (the room the clock leaves), whatever the stock holds.
+    int maxStamps = INT32_MAX;
+    // The stronger bounds and a pass order that proves a loss before it wanders; off, the
+    // search is the one the generator's levels were proven with, position for position.
+    bool strong = false;
+    // Lost positions each pass keeps at most (32 bytes each, twice that in its table): a full
+    // table starts again empty, which costs time, never an answer.
+    size_t maxRemembered = size_t{1} << 22;
+    // Which passes run: all of them; only the quick search for a win (its failure proves
+    // nothing unless it was exhaustive); or only the proof that follows it.
+    enum class Passes : uint8_t { All, QuickOnly, ProofOnly } passes = Passes::All;
+};
+SolveResult Solve(const TGame& start, const SolveOptions& options);
 
 // Loads level n (1 to 20) into a fresh game, runs its intro and solves it.
 SolveResult SolveLevel(int n);

@@ -15,6 +15,10 @@ bool Steering(std::uint8_t state) {
     return state == gsIntro || state == gsPlaying || state == gsChanging;
 }
 
+std::uint64_t Now() {
+    return tk::Application->Now();
+}
+
 } // namespace
 
 TGameHint::TGameHint(tk::TComponent* owner) : tk::TComponent(owner) {
@@ -34,7 +38,7 @@ void TGameHint::Join() {
     worker_.join();
 }
 
-void TGameHint::Ask(const TGame& game) {
+void TGameHint::Ask(const TGame& game, ClockMode clock) {
     const TGame position = SettledPosition(game);
     const PositionKey key = KeyOf(position);
     // The same question again waits for the answer already on its way; a question about a new
@@ -42,12 +46,23 @@ void TGameHint::Ask(const TGame& game) {
     if (busy_ && key == asked_) return;
     Join();
     asked_ = key;
+    askedAt_ = Now();
     cancel_ = false;
     done_ = false;
     busy_ = true;
-    const uint64_t bound = NodeBound;
-    worker_ = std::thread([this, position, bound] {
-        answer_ = AskHint(position, bound, &cancel_);
+    thinking_ = false;
+    HintLimits limits;
+    limits.maxNodes = NodeBound;
+    limits.cancel = &cancel_;
+    limits.clock = clock;
+    // The deadline is set here, on the key, so the search's thread starting late eats into
+    // it rather than adding to it.
+    const auto wallClock = WallClock;
+    const auto end = wallClock() + std::chrono::milliseconds(TimeBound);
+    limits.expired = [wallClock, end] { return wallClock() >= end; };
+    // The game itself, not the settled copy: the time a running stamp still takes counts.
+    worker_ = std::thread([this, game, limits = std::move(limits)] {
+        answer_ = AskHint(game, limits);
         done_.store(true, std::memory_order_release);
     });
     poll_->SetEnabled(true);
@@ -56,28 +71,58 @@ void TGameHint::Ask(const TGame& game) {
 void TGameHint::Forget() {
     Join();
     busy_ = false;
+    thinking_ = false;
     poll_->SetEnabled(false);
     mark_.reset();
+}
+
+bool TGameHint::ShowsAsked(const TGame& game, const PositionKey& key) const {
+    return Steering(game.State) && KeyOf(SettledPosition(game)) == key;
 }
 
 void TGameHint::Poll() {
-    if (!done_.load(std::memory_order_acquire)) return;
-    worker_.join();
-    busy_ = false;
-    poll_->SetEnabled(false);
-    // The player may have stamped meanwhile, or the level ended: the answer is for a position
-    // that is gone.
-    if (!Steering(Game->State) || KeyOf(SettledPosition(*Game)) != asked_) return;
-    mark_.reset();
-    if (answer_.verdict != HintVerdict::Winnable) {
-        mark_ = answer_.verdict;
-        markKey_ = asked_;
+    if (busy_ && !done_.load(std::memory_order_acquire)) {
+        if (!thinking_ && Now() - askedAt_ >= ThinkingAfter) {
+            thinking_ = true;
+            if (OnMarkChanged && ShowsAsked(*Game, asked_)) OnMarkChanged();
+        }
+        return;
     }
-    if (OnAnswer) OnAnswer(answer_);
+    if (busy_) {
+        worker_.join();
+        busy_ = false;
+        const bool wasThinking = thinking_;
+        thinking_ = false;
+        // The player may have stamped meanwhile, or the level ended: the answer is for a
+        // position that is gone.
+        if (!ShowsAsked(*Game, asked_)) {
+            poll_->SetEnabled(mark_.has_value());
+            return;
+        }
+        mark_.reset();
+        if (answer_.verdict != HintVerdict::Winnable) {
+            mark_ = answer_.verdict == HintVerdict::Unknown ? HintMark::Unknown
+                    : answer_.outOfTime                     ? HintMark::OutOfTime
+                                                            : HintMark::Lost;
+            markKey_ = asked_;
+            markedAt_ = Now();
+        }
+        if (OnAnswer) OnAnswer(answer_);
+        if (wasThinking && !mark_ && OnMarkChanged) OnMarkChanged();
+        poll_->SetEnabled(mark_.has_value());
+        return;
+    }
+    // The verdict has been read: the board is the player's again.
+    if (mark_ && Now() - markedAt_ >= MarkShownFor) {
+        mark_.reset();
+        poll_->SetEnabled(false);
+        if (OnMarkChanged) OnMarkChanged();
+    }
 }
 
-std::optional<HintVerdict> TGameHint::Mark(const TGame& game) const {
-    if (!mark_ || !Steering(game.State) || KeyOf(SettledPosition(game)) != markKey_) return {};
+std::optional<HintMark> TGameHint::Mark(const TGame& game) const {
+    if (busy_ && thinking_ && ShowsAsked(game, asked_)) return HintMark::Thinking;
+    if (!mark_ || !ShowsAsked(game, markKey_)) return {};
     return mark_;
 }
 
@@ -85,13 +130,14 @@ TGameHint& TfrmGame::HintEngine() {
     if (!Hint) {
         Hint = new TGameHint(this);
         Hint->OnAnswer = [this](const HintAnswer& a) { ShowHint(a); };
+        Hint->OnMarkChanged = [this] { RedrawBoard(); };
     }
     return *Hint;
 }
 
 void TfrmGame::AskForHint() {
     LevelHelped = true;
-    HintEngine().Ask(*Game);
+    HintEngine().Ask(*Game, Clock);
 }
 
 void TfrmGame::ForgetHint() {

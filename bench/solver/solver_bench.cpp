@@ -1,15 +1,25 @@
-// The solver's limits: each of the twenty levels proven from its start, the hint asked on the
-// positions a player meets along a winning line, and a generated level of each difficulty.
+// The solver's limits: each of the twenty levels proven from its start, the hint at a level's
+// start and over positions players reach, and a generated level of each difficulty.
 //   bench_solver            the Google Benchmark figures
-//   bench_solver --worst    the worst case over every position of the twenty levels' winning
-//                           lines (positions and time of the slowest hint), then exits
+//   bench_solver --players [WALKS]
+//                           the hint over positions players reach (WALKS walks of each kind
+//                           from every level and from generated levels): median, 99th
+//                           percentile and slowest answer, and the share of "unknown"
+//   bench_solver --generation
+//                           mean and slowest generation over 500 seeds of each difficulty
 #include "model/unitLevels.h"
 #include "solver/cover.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
 
+#include "tests/solver/reachable_positions.h"
+
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <chrono>
 #include <cstdio>
@@ -64,34 +74,87 @@ void BM_GenerateLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateLevel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// Every position along each level's winning line (and the start of "Hard - Level 4"): the
-// slowest hint, by time and by positions, and the slowest generation over 500 seeds.
-int Worst() {
-    using Clock = std::chrono::steady_clock;
-    double worstMs = 0, otherMs = 0; // otherMs: the slowest but for the start of level 19
-    uint64_t worstNodes = 0;
-    int worstLevel = 0;
-    size_t worstStep = 0;
-    for (int n = 1; n <= LevelCount; ++n) {
-        TGame g = StartLevel(n);
-        const SolveResult line = Solve(g);
-        for (size_t step = 0; step <= line.stamps.size(); ++step) {
-            const auto t0 = Clock::now();
-            const HintAnswer a = AskHint(g);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (!(n == 19 && step == 0) && ms > otherMs) otherMs = ms;
-            if (ms > worstMs) {
-                worstMs = ms;
-                worstNodes = a.nodes;
-                worstLevel = n;
-                worstStep = step;
-            }
-            if (step < line.stamps.size()) PlayStamp(g, line.stamps[step]);
-        }
+struct Sample {
+    double ms;
+    HintVerdict verdict;
+};
+
+void Report(const char* name, std::vector<Sample>& samples) {
+    if (samples.empty()) return;
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.ms < b.ms; });
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, static_cast<size_t>(q * samples.size()))].ms;
+    };
+    size_t deep = 0, lost = 0;
+    for (const Sample& s : samples) {
+        deep += s.verdict == HintVerdict::Unknown;
+        lost += s.verdict == HintVerdict::Lost;
     }
-    std::printf("slowest hint: %.1f ms, %llu positions (level %d after %zu stamps)\n", worstMs,
-                static_cast<unsigned long long>(worstNodes), worstLevel, worstStep);
-    std::printf("slowest hint on any other of these positions: %.1f ms\n", otherMs);
+    std::printf("| %-24s | %5zu | %5.1f %% | %7.2f | %7.2f | %7.2f | %5.2f %% |\n", name,
+                samples.size(), 100.0 * lost / samples.size(), at(0.5), at(0.99), samples.back().ms,
+                100.0 * deep / samples.size());
+}
+
+// The hint as the game asks it (250 ms of wall time), over positions drawn from random,
+// greedy and one-bad-stamp play of every level and of generated levels, the clock off (the
+// board's own question, the hardest). One row a level, then every position together.
+int Players(int walks) {
+    using Clock = std::chrono::steady_clock;
+    std::printf("| %-24s | %5s | %7s | %7s | %7s | %7s | %7s |\n", "level", "pos.", "lost",
+                "median", "p99", "max", "unknown");
+    std::printf("|---|--:|--:|--:|--:|--:|--:|\n");
+    std::vector<Sample> all;
+    const auto measure = [&](const char* name, const TGame& start, const std::vector<Stamp>& line,
+                             uint64_t seed, bool report) {
+        std::vector<Sample> samples;
+        for (const auto& r : solvertest::ReachablePositions(start, line, walks, seed)) {
+            HintLimits limits;
+            limits.clock = ClockMode::Off;
+            const auto t0 = Clock::now();
+            const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
+            limits.expired = [end] { return Clock::now() >= end; };
+            const HintAnswer a = AskHint(r.game, limits);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            samples.push_back({ms, a.verdict});
+        }
+        all.insert(all.end(), samples.begin(), samples.end());
+        if (report) Report(name, samples);
+    };
+    for (int n = 1; n <= LevelCount; ++n) {
+        const TGame start = StartLevel(n);
+        // A level lost from its start has no line; the hint proves it at once, where the plain
+        // solver's proof would fill its tables and hide the hint's own peak memory.
+        const bool lost = AskHint(start).verdict == HintVerdict::Lost;
+        measure(LevelNames[n - 1].data(), start, lost ? std::vector<Stamp>{} : Solve(start).stamps,
+                static_cast<uint64_t>(n), true);
+    }
+    static const char* const names[] = {"generated, easy", "generated, normal", "generated, hard"};
+    for (int d = 0; d < 3; ++d) {
+        std::vector<Sample> before = all;
+        all.clear();
+        std::vector<Sample> level;
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            const GeneratedLevel gen = GenerateLevel(seed, static_cast<Difficulty>(d));
+            measure(names[d], StartRecord(gen.record), gen.solution, 100 + seed, false);
+            level.insert(level.end(), all.begin(), all.end());
+            all.clear();
+        }
+        Report(names[d], level);
+        all = std::move(before);
+        all.insert(all.end(), level.begin(), level.end());
+    }
+    Report("every position", all);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory (the positions and every hint): %.1f MB\n",
+                usage.ru_maxrss / 1024.0);
+    return 0;
+}
+
+// The slowest generation over 500 seeds of each difficulty.
+int Generation() {
+    using Clock = std::chrono::steady_clock;
     static const char* const names[] = {"easy", "normal", "hard"};
     for (int d = 0; d < 3; ++d) {
         double worst = 0, total = 0;
@@ -100,7 +163,7 @@ int Worst() {
             benchmark::DoNotOptimize(GenerateLevel(seed, static_cast<Difficulty>(d)).record.time);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             total += ms;
-            if (ms > worst) worst = ms;
+            worst = std::max(worst, ms);
         }
         std::printf("generation, %s: mean %.2f ms, slowest %.1f ms over 500 seeds\n", names[d],
                     total / 500, worst);
@@ -111,7 +174,9 @@ int Worst() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--worst") == 0) return Worst();
+    if (argc >= 2 && std::strcmp(argv[1], "--players") == 0)
+        return Players(argc == 3 ? std::atoi(argv[2]) : 8);
+    if (argc == 2 && std::strcmp(argv[1], "--generation") == 0) return Generation();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,8 @@
 # The hint on the real binary: its search runs on a thread of its own and the answer reaches
 # the board through the real event loop. H on "Tutorial - Level 2" moves the cursor to the
 # solver's first stamp; H at the start of "Hard - Level 4" letters "cannot be won" over the
-# board after a proof of some seconds, while the clock keeps running; the game ends cleanly
-# even with a search still going.
+# board for a second and a half, while the clock keeps running; the game ends cleanly even
+# with a search still going.
 #   $1 tessivo  $2 solve  $3 xvfb_run.sh  $4 resources/
 [ -z "${IN_XVFB:-}" ] && exec "$3" --screen 1024x768x24 --timeout 300 -- env IN_XVFB=1 bash "$0" "$@"
 SOLVE=$2
@@ -49,8 +49,8 @@ done
 [ $moved -eq 1 ] && pass "H moved the cursor to piece $piece at ($column, $row)" ||
   fail "the cursor never reached ($column, $row) after H"
 
-# --- "Hard - Level 4": lost from its start; the mark comes once the proof is done, and the
-# time read-out runs on meanwhile.
+# --- "Hard - Level 4": lost from its start; the mark comes once the proof is done (it stays
+# 1.5 s, and the board is read every 0.1 s), and the time read-out runs on meanwhile.
 start_entry 18
 board_stable start19 || fail "the board never settled"
 xdotool key h

@@ -43,18 +43,38 @@ TEST(Hint, DeadPositionsAreLost) {
 TEST(Hint, HardLevelFourIsLostFromItsStart) {
     const HintAnswer a = AskHint(LevelStart(19));
     EXPECT_EQ(a.verdict, HintVerdict::Lost);
-    EXPECT_LE(a.nodes, HintNodeBound);
+    EXPECT_LE(a.nodes, 1000u);
 }
 
-TEST(Hint, TooSmallABoundIsUnknownNotLost) {
-    // One piece 3 more than "Hard - Level 4" gives: slack, so no cover proof, and a win the
-    // search takes some 10,000 positions to find.
+TEST(Hint, OutOfTimeOrCancelledIsUnknownNotLost) {
+    // Lost ("Hard - Level 4") and winnable (one piece 3 more) positions alike: a hint whose
+    // time is spent before it starts, or that is cancelled, says nothing either way.
     TGame spare = LevelStart(19);
     ++spare.Stock[3];
-    EXPECT_EQ(AskHint(spare, 500).verdict, HintVerdict::Unknown);
+    for (const TGame& g : {LevelStart(19), spare}) {
+        HintLimits late;
+        late.expired = [] { return true; };
+        EXPECT_EQ(AskHint(g, late).verdict, HintVerdict::Unknown);
+        std::atomic<bool> cancel{true};
+        EXPECT_EQ(AskHint(g, UINT64_MAX, &cancel).verdict, HintVerdict::Unknown);
+    }
     EXPECT_EQ(AskHint(spare).verdict, HintVerdict::Winnable);
-    std::atomic<bool> cancel{true};
-    EXPECT_EQ(AskHint(LevelStart(19), HintNodeBound, &cancel).verdict, HintVerdict::Unknown);
+}
+
+TEST(Hint, TheTimeIsReadFromTheClockItIsGiven) {
+    // A clock that moves only when read: the answer depends on how often the search looks,
+    // never on the machine's speed. With time for one look, the spare stock of "Hard - Level 4"
+    // (a win the quick search does not find at once) is unknown; with plenty, winnable.
+    TGame spare = LevelStart(19);
+    ++spare.Stock[3];
+    for (const int looks : {1, 1000000}) {
+        int read = 0;
+        HintLimits limits;
+        limits.expired = [&read, looks] { return ++read > looks; };
+        const HintAnswer a = AskHint(spare, limits);
+        EXPECT_EQ(a.verdict, looks == 1 ? HintVerdict::Unknown : HintVerdict::Winnable) << looks;
+        EXPECT_GE(read, 1);
+    }
 }
 
 TEST(Hint, EveryWinnableLevelStartGetsAStampThatKeepsItWinnable) {
@@ -88,4 +108,23 @@ TEST(Hint, ClearedBoardIsWinnableWithNothingLeftToStamp) {
     const HintAnswer a = AskHint(Board({{3, 3, 7}}, {1, 1, 1, 1}));
     EXPECT_EQ(a.verdict, HintVerdict::Winnable);
     EXPECT_FALSE(a.hasStamp);
+}
+
+TEST(Hint, AGreedyGameOfTutorialFourIsProvenLostAtOnce) {
+    // Seventeen greedy stamps (piece@column,row) leave a board the search alone wanders on for
+    // millions of positions; with elbows that stay empty and the tight parity classes it is a
+    // proof of a handful.
+    TGame g = LevelStart(4);
+    const Stamp line[] = {{3, 4, 2}, {2, 5, 2}, {2, 3, 2}, {4, 3, 2}, {1, 4, 3}, {2, 4, 6},
+                          {3, 6, 1}, {1, 4, 6}, {1, 5, 2}, {1, 5, 7}, {4, 4, 4}, {2, 4, 4},
+                          {2, 4, 5}, {2, 4, 4}, {3, 3, 6}, {1, 2, 6}, {4, 1, 1}};
+    for (const Stamp& s : line)
+        ASSERT_TRUE(PlayStamp(g, s));
+    HintLimits limits;
+    limits.clock = ClockMode::Off;
+    limits.maxNodes = 10000;
+    const HintAnswer a = AskHint(g, limits);
+    EXPECT_EQ(a.verdict, HintVerdict::Lost);
+    EXPECT_FALSE(a.outOfTime);
+    EXPECT_LE(a.nodes, 100u);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "model/unitGame.h"
@@ -63,36 +64,68 @@ struct KeyLess {
     }
 };
 
-inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
-    if (g.BoardCleared()) return true;
-    const PositionKey key = KeyOf(g);
-    if (const auto it = seen.find(key); it != seen.end()) return it->second;
-    bool won = false;
-    for (int x = 1; x < BoardSize && !won; ++x) {
-        for (int y = 1; y < BoardSize && !won; ++y) {
-            for (int p = 1; p <= 4 && !won; ++p) {
+struct KeyDepthLess {
+    bool operator()(const std::pair<PositionKey, int>& a,
+                    const std::pair<PositionKey, int>& b) const {
+        if (a.second != b.second) return a.second < b.second;
+        return KeyLess{}(a.first, b.first);
+    }
+};
+
+// Whether fn holds for a position one allowed stamp away (a stamp that lowers nothing only
+// spends a piece, and is left out).
+template <class Fn> bool AnyStampLeads(const TGame& g, Fn fn) {
+    for (int x = 1; x < BoardSize; ++x) {
+        for (int y = 1; y < BoardSize; ++y) {
+            for (int p = 1; p <= 4; ++p) {
                 TGame next = g;
                 next.SetCursorX(x);
                 next.SetCursorY(y);
                 next.SetShape(static_cast<uint8_t>(p));
                 if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
                 next.Stamp();
-                // A stamp that lowers nothing only spends a piece.
                 if (next.State != gsChanging) continue;
                 while (next.State == gsChanging)
                     next.Animate();
-                won = WinnableByRules(next, seen);
+                if (fn(next)) return true;
             }
         }
     }
+    return false;
+}
+
+inline bool WinnableByRules(const TGame& g, std::map<PositionKey, bool, KeyLess>& seen) {
+    if (g.BoardCleared()) return true;
+    const PositionKey key = KeyOf(g);
+    if (const auto it = seen.find(key); it != seen.end()) return it->second;
+    const bool won =
+        AnyStampLeads(g, [&](const TGame& next) { return WinnableByRules(next, seen); });
     seen.emplace(key, won);
     return won;
 }
 
 // Whether any order of allowed stamps clears the board: every one tried, no bound, no shortcut.
-inline bool WinnableByRules(const TGame& g) {
-    std::map<PositionKey, bool, KeyLess> seen;
-    return WinnableByRules(g, seen);
+// With most, in at most that many stamps.
+inline bool WinnableByRules(const TGame& g,
+                            std::map<std::pair<PositionKey, int>, bool, KeyDepthLess>& seen,
+                            int most) {
+    if (g.BoardCleared()) return true;
+    if (most == 0) return false;
+    const auto key = std::make_pair(KeyOf(g), most);
+    if (const auto it = seen.find(key); it != seen.end()) return it->second;
+    const bool won =
+        AnyStampLeads(g, [&](const TGame& next) { return WinnableByRules(next, seen, most - 1); });
+    seen.emplace(key, won);
+    return won;
+}
+
+inline bool WinnableByRules(const TGame& g, int most = -1) {
+    if (most < 0) {
+        std::map<PositionKey, bool, KeyLess> seen;
+        return WinnableByRules(g, seen);
+    }
+    std::map<std::pair<PositionKey, int>, bool, KeyDepthLess> seen;
+    return WinnableByRules(g, seen, most);
 }
 
 } // namespace solvertest

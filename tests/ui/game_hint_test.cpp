@@ -5,6 +5,7 @@
 #include "solver/hint.h"
 #include "ui/formGameHint.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -86,7 +87,7 @@ TEST_F(Hint, HardLevelFourIsShownLostWithTheBadMoveCueEvenWithThePlayTimerAtRest
     KeyTo(frmGame, kH);
     AwaitAnswer();
     EXPECT_EQ(TakeCues(), std::vector<int>{3});
-    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintVerdict::Lost);
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Lost);
     EXPECT_GT(PixelsDifferingFromPlain(), 200);
     SaveShot(frmGame, "hint-cannot-be-won.png");
     // A stamp changes the position: the mark goes with it.
@@ -102,13 +103,13 @@ TEST_F(Hint, HardLevelFourIsShownLostWithTheBadMoveCueEvenWithThePlayTimerAtRest
 
 TEST_F(Hint, UnknownIsShownWithoutACue) {
     PlayLevel(19);
-    ++Game->Stock[3]; // slack: no quick proof of loss, and a win some 10,000 positions deep
-    frmGame->HintEngine().NodeBound = 200;
+    ++Game->Stock[3];                    // slack: no quick proof of loss, and a win to search for
+    frmGame->HintEngine().TimeBound = 0; // the time is spent at the first look
     TakeCues();
     KeyTo(frmGame, kH);
     AwaitAnswer();
     EXPECT_TRUE(TakeCues().empty());
-    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintVerdict::Unknown);
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Unknown);
     EXPECT_GT(PixelsDifferingFromPlain(), 200);
     SaveShot(frmGame, "hint-too-deep-to-tell.png");
     // A new level starts without it.
@@ -138,12 +139,73 @@ TEST_F(Hint, AskingAgainAfterAStampReplacesTheSearchUnderWay) {
     KeyTo(frmGame, kEnter);
     Ticks(10);
     ASSERT_EQ(Game->State, gsPlaying);
-    frmGame->HintEngine().NodeBound = 50; // the new question: too deep for so small a bound
+    frmGame->HintEngine().TimeBound = 0; // the new question: no time to answer it
     KeyTo(frmGame, kH);
     TakeCues();
     AwaitAnswer();
     EXPECT_TRUE(TakeCues().empty());
-    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintVerdict::Unknown);
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Unknown);
+}
+
+TEST_F(Hint, ShowsItIsThinkingOnceAnAnswerTakesATenthOfASecond) {
+    // The search's clock holds it at its first look until the test lets it go.
+    std::atomic<int> reads{0};
+    std::atomic<bool> go{false};
+    frmGame->HintEngine().WallClock = [&] {
+        if (reads++ > 0)
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::chrono::steady_clock::now();
+    };
+    PlayLevel(12);
+    frmGame->timer1->SetEnabled(false);
+    KeyTo(frmGame, kH);
+    Wait(90);
+    EXPECT_FALSE(frmGame->HintEngine().Mark(*Game));
+    EXPECT_EQ(PixelsDifferingFromPlain(), 0);
+    Wait(20);
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Thinking);
+    EXPECT_GT(PixelsDifferingFromPlain(), 100);
+    SaveShot(frmGame, "hint-thinking.png");
+    go = true;
+    AwaitAnswer();
+    // A winnable answer takes the mark away with it.
+    EXPECT_FALSE(frmGame->HintEngine().Mark(*Game));
+    EXPECT_EQ(PixelsDifferingFromPlain(), 0);
+}
+
+TEST_F(Hint, TheVerdictLeavesTheBoardAfterOneAndAHalfSeconds) {
+    PlayLevel(19);
+    frmGame->timer1->SetEnabled(false); // the hint redraws the board itself
+    KeyTo(frmGame, kH);
+    AwaitAnswer();
+    ASSERT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Lost);
+    Wait(1400);
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::Lost);
+    EXPECT_GT(PixelsDifferingFromPlain(), 200);
+    Wait(150);
+    EXPECT_FALSE(frmGame->HintEngine().Mark(*Game));
+    EXPECT_EQ(PixelsDifferingFromPlain(), 0);
+}
+
+TEST_F(Hint, TooLittleTimeLeftIsShownAsTheReason) {
+    // "Tutorial - Level 2" needs more than one stamp; eight ticks do not see the first one out.
+    PlayLevel(2);
+    frmGame->timer1->SetEnabled(false);
+    Game->TimeLeft = 8;
+    TakeCues();
+    KeyTo(frmGame, kH);
+    AwaitAnswer();
+    EXPECT_EQ(TakeCues(), std::vector<int>{3});
+    EXPECT_EQ(frmGame->HintEngine().Mark(*Game), HintMark::OutOfTime);
+    EXPECT_GT(PixelsDifferingFromPlain(), 200);
+    SaveShot(frmGame, "hint-not-in-the-time-left.png");
+    // With the clock off the same board is winnable.
+    Wait(1500);
+    frmGame->Clock = ClockMode::Off;
+    KeyTo(frmGame, kH);
+    AwaitAnswer();
+    EXPECT_FALSE(frmGame->HintEngine().Mark(*Game));
 }
 
 TEST_F(Hint, IgnoredWhenNoLevelPlaysAndAfterTheEnd) {
