@@ -71,7 +71,7 @@ class HeadlessHost : public Host {
     void Key(WindowId w, std::uint16_t key); // down and up
     // The keyboard as X has it: a key held for ms goes down now and up ms later, and meanwhile
     // repeats after the delay and at the interval, unless it is Shift, Ctrl or Alt, which X
-    // never repeats.
+    // never repeats. The repeats and the release go to the window focused when they come.
     void HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms);
     void SetKeyRepeat(const KeyRepeatTiming& t) { keyRepeat_ = t; }
     void SetModifiers(std::uint16_t shift) { modifiers_ = shift; } // hsShift, hsCtrl, hsAlt held
@@ -79,7 +79,7 @@ class HeadlessHost : public Host {
     void FocusIn(WindowId w);
     void FocusOut(WindowId w);
     void Leave(WindowId w);
-    void Minimize(); // the user minimises the program
+    void Minimize(); // the user minimises the program; the focus goes to nobody
     void Restore();  // and brings it back: Restored, then the focus to the top window
     void Expose(WindowId w);
     void Quit();
@@ -176,7 +176,11 @@ class HeadlessHost : public Host {
 
     std::uint64_t now_ = 0;
     std::deque<HostEvent> queue_;
-    std::multimap<std::uint64_t, HostEvent> scheduled_;
+    struct Scheduled {
+        HostEvent ev;
+        bool toFocused = false; // a held key's: to the window focused when it comes
+    };
+    std::multimap<std::uint64_t, Scheduled> scheduled_;
     std::map<WindowId, Window> windows_;
     std::vector<WindowId> stack_; // bottom to top, before stay-on-top is applied
     std::vector<WindowId> raises_;
