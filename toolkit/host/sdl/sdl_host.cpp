@@ -125,6 +125,7 @@ void SdlHost::Impl::RepaintAll(SdlWindow& w) {
 // window manager drops the state whenever the window is unmapped.
 void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
     sdl::TellState(w.sdl, w.visible, w.onTopWanted || fullScreen, w.skipTaskbar);
+    sdl::TellLayer(w.sdl, w.visible, fullScreen ? sdl::Layer::AboveCover : sdl::Layer::Normal);
 }
 
 // In full screen a window of no owner belongs to the cover, so that a click on the black
@@ -444,6 +445,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
         }
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         sdl::TellState(cover, false, true, true);
+        sdl::TellLayer(cover, false, sdl::Layer::AboveDock);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);
         h.cover = cover;

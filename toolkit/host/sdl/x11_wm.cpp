@@ -130,6 +130,20 @@ void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar) {
     XFlush(d);
 }
 
+void TellLayer(SDL_Window* w, bool mapped, Layer to) {
+    X11Window x;
+    if (!X11Of(w, x)) return;
+    const long layer = long(to);
+    const Atom winLayer = Intern(x.display, "_WIN_LAYER");
+    if (mapped) {
+        SendToRoot(x, "_WIN_LAYER", layer, CurrentTime, 0, 0);
+    } else {
+        XChangeProperty(x.display, x.window, winLayer, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&layer), 1);
+    }
+    XFlush(x.display);
+}
+
 bool ScreenPosition(SDL_Window* w, int& x, int& y) {
     X11Window xw;
     if (!X11Of(w, xw)) return false;
@@ -193,8 +207,10 @@ std::vector<unsigned long> Stacking(SDL_Window* any) {
 void Restack(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;
-    // A direct user action, no sibling: the top of its layer.
+    // A direct user action, no sibling: the top of its layer. fluxbox knows no such message,
+    // but every window manager answers a plain raise.
     SendToRoot(x, "_NET_RESTACK_WINDOW", 2, 0, Above, 0);
+    XRaiseWindow(x.display, x.window);
     XFlush(x.display);
 }
 

@@ -18,6 +18,14 @@ void SetOwner(SDL_Window* w, SDL_Window* owner);
 // them written for its next mapping; a mapped one is told through the window manager.
 void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar);
 
+// The layers of the older desktop hints that IceWM and fluxbox keep, and order windows by
+// before anything else: in full screen the cover lies above their task bars and panels (the
+// dock layer, above their stay-on-top one) and the game's windows in the layer above that, so
+// no raise they might ignore is needed to keep the game above the cover. Other window managers
+// ignore the hint.
+enum class Layer : long { Normal = 4, AboveDock = 10, AboveCover = 12 };
+void TellLayer(SDL_Window* w, bool mapped, Layer layer);
+
 // Where the window's top-left corner is on the screen, asked of the X server; false when it
 // cannot tell (SDL's own idea of it may be stale after the window manager restarted).
 bool ScreenPosition(SDL_Window* w, int& x, int& y);
