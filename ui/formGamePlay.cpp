@@ -13,6 +13,7 @@
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
+#include "ui/window_scale.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
     if (Game->State == gsPlaying && button == tk::TMouseButton::Left) TryStamp();
 }
 
-void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
+void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shift) {
+    if (WindowScaleKey(key, shift)) return;
     if (Steering(Game->State)) {
         if (key == vkControl || key == vkNumpad5) NextShape();
         if (key == vkH) AskForHint();

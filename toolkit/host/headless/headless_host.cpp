@@ -453,6 +453,11 @@ TPoint HeadlessHost::ScreenSize() {
     return screen_;
 }
 
+void HeadlessHost::SetWindowScale(int k) {
+    windowScale_ = std::clamp(k == 0 ? 1 : k, 1, windowScaleLimit_);
+    if (!fullScreen_) scale_ = windowScale_;
+}
+
 bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
     ++fullScreenRequests_;
     if (!grantFullScreen_) return false;
@@ -467,6 +472,7 @@ void HeadlessHost::LeaveFullScreen() {
     if (!fullScreen_) return;
     fullScreen_ = false;
     screen_ = normalScreen_;
+    scale_ = windowScale_;
 }
 
 void HeadlessHost::PlayWave(std::span<const std::uint8_t> wave) {

@@ -126,7 +126,10 @@ class HeadlessHost : public Host {
     void SetScreenSize(int w, int h) { screen_ = {w, h}; }
     // The display's scale the toolkit is told (1 unless the test sets one); presents at
     // scale k also keep each window's picture k times its size, as a display would show it.
-    void SetDeviceScale(int k) { scale_ = k < 1 ? 1 : k; }
+    void SetDeviceScale(int k) { scale_ = windowScale_ = k < 1 ? 1 : k; }
+    // The largest window scale the screen takes (SetWindowScale keeps within it; default 4).
+    // The window scale is the device scale here; the logical screen stays as the test set it.
+    void SetWindowScaleLimit(int k) { windowScaleLimit_ = k < 1 ? 1 : k; }
     // The last presented picture at the host's scale (the logical one at scale 1).
     const TBitmap& DevicePicture(WindowId w) const;
     bool SaveDevicePicture(WindowId w, const std::string& path) const; // PNG
@@ -159,6 +162,9 @@ class HeadlessHost : public Host {
     void SetCursor(CursorId c) override { cursor_ = c; }
     TPoint ScreenSize() override;
     int DeviceScale() override { return scale_; }
+    int WindowScale() override { return windowScale_; }
+    int WindowScaleLimit() override { return windowScaleLimit_; }
+    void SetWindowScale(int k) override;
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
     void PlayWave(std::span<const std::uint8_t> wave) override;
@@ -197,6 +203,7 @@ class HeadlessHost : public Host {
     std::vector<Cue> cues_;
     TPoint screen_;
     int scale_ = 1;
+    int windowScale_ = 1, windowScaleLimit_ = 4;
     TPoint normalScreen_;
     bool grantFullScreen_ = true, fullScreen_ = false;
     int fullScreenRequests_ = 0, fullScreenBpp_ = 0;

@@ -117,6 +117,7 @@ std::uint16_t VirtualKey(const SDL_Keysym& key) {
     case SDLK_SEMICOLON:
         return 186;
     case SDLK_EQUALS:
+    case SDLK_PLUS: // its own key on some layouts
         return 187;
     case SDLK_COMMA:
         return 188;

@@ -1,12 +1,31 @@
 #include "scale.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tk::sdl {
 
-Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH) {
+int WindowScaleLimit(int desktopW, int desktopH) {
+    return std::max(1, std::min(desktopW / kWindowW, desktopH / kWindowH));
+}
+
+int DefaultScale(int desktopW, int desktopH, int desktopSetting) {
+    const int twoThirds = std::min(2 * desktopW / (3 * kWindowW), 2 * desktopH / (3 * kWindowH));
+    return std::clamp(std::max(twoThirds, desktopSetting), 1, WindowScaleLimit(desktopW, desktopH));
+}
+
+int DesktopScaleSetting(const char* gdkScale, int xftDpi) {
+    if (gdkScale && *gdkScale) {
+        char* end = nullptr;
+        const long k = std::strtol(gdkScale, &end, 10);
+        if (*end == '\0' && k >= 1 && k <= 16) return int(k);
+    }
+    return xftDpi >= 96 ? xftDpi / 96 : 0;
+}
+
+Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int k) {
     Scale s;
-    s.k = std::max(1, std::min(desktopW / (2 * 320), desktopH / (2 * 240)));
+    s.k = std::max(1, k);
     s.offsetX = desktopX;
     s.offsetY = desktopY;
     s.logicalW = desktopW / s.k;

@@ -51,11 +51,18 @@ bool IsRealDisplay() {
     return d && std::strcmp(d, "dummy") != 0 && std::strcmp(d, "offscreen") != 0;
 }
 
-sdl::Scale DesktopScale() {
+SDL_Rect DesktopBounds() {
     SDL_Rect b{};
     if (SDL_GetDisplayBounds(0, &b) != 0)
         throw std::runtime_error(std::string("cannot read the display's size: ") + SDL_GetError());
-    return sdl::NormalScale(b.x, b.y, b.w, b.h);
+    return b;
+}
+
+// The normal mode at the scale asked for (0: the default).
+sdl::Scale NormalScaleFor(const SDL_Rect& b, int k, int desktopSetting) {
+    const int chosen = k == 0 ? sdl::DefaultScale(b.w, b.h, desktopSetting)
+                              : std::clamp(k, 1, sdl::WindowScaleLimit(b.w, b.h));
+    return sdl::NormalScale(b.x, b.y, b.w, b.h, chosen);
 }
 
 } // namespace
@@ -194,6 +201,23 @@ void SdlHost::Impl::Relayout(const sdl::Scale& from) {
     cursors.Rescale(scale.k);
 }
 
+// The normal scale changed: each window keeps its corner where it was on the desktop, moved in
+// only as far as it takes to stay on it.
+void SdlHost::Impl::Rescale(const SDL_Rect& desktop) {
+    for (auto& [id, w] : windows) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(w->sdl, &x, &y);
+        const int dw = std::max(1, w->width * scale.k), dh = std::max(1, w->height * scale.k);
+        x = std::max(desktop.x, std::min(x, desktop.x + desktop.w - dw));
+        y = std::max(desktop.y, std::min(y, desktop.y + desktop.h - dh));
+        SDL_SetWindowSize(w->sdl, dw, dh);
+        SDL_SetWindowPosition(w->sdl, x, y);
+        ApplyOnTop(*w);
+        RepaintAll(*w);
+    }
+    cursors.Rescale(scale.k);
+}
+
 SdlHost::SdlHost() {
     // Our own handlers turn the signals into Quit; SDL's would race with them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -230,7 +254,8 @@ SdlHost::SdlHost() {
     }
     try {
         impl_ = std::make_unique<Impl>();
-        impl_->normal = DesktopScale();
+        impl_->desktopScale = sdl::DesktopScaleSetting(std::getenv("GDK_SCALE"), sdl::XftDpi());
+        impl_->normal = NormalScaleFor(DesktopBounds(), 0, impl_->desktopScale);
         impl_->scale = impl_->normal;
     } catch (...) {
         impl_.reset();
@@ -424,6 +449,27 @@ TPoint SdlHost::ScreenSize() {
 
 int SdlHost::DeviceScale() {
     return impl_->scale.k;
+}
+
+int SdlHost::WindowScale() {
+    return impl_->normal.k;
+}
+
+int SdlHost::WindowScaleLimit() {
+    SDL_Rect b{};
+    return SDL_GetDisplayBounds(0, &b) == 0 ? sdl::WindowScaleLimit(b.w, b.h) : 1;
+}
+
+void SdlHost::SetWindowScale(int k) {
+    Impl& h = *impl_;
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(0, &b) != 0) return;
+    const sdl::Scale next = NormalScaleFor(b, k, h.desktopScale);
+    if (next.k == h.normal.k) return;
+    h.normal = next;
+    if (h.fullScreen) return; // full screen chooses its own; this is for when it is left
+    h.scale = h.normal;
+    h.Rescale(b);
 }
 
 bool SdlHost::EnterFullScreen(int width, int height, int bpp) {

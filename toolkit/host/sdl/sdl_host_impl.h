@@ -44,6 +44,7 @@ struct SdlHost::Impl {
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
 
     sdl::Scale normal, scale;
+    int desktopScale = 0; // the desktop's own scale setting, 0 when it says none
     bool fullScreen = false;
     SDL_Window* cover = nullptr;
     WindowId coverId = 0;
@@ -66,6 +67,7 @@ struct SdlHost::Impl {
     std::uint64_t restackWindowStart = 0; // restacks are limited: a few per second at most
     int restacks = 0;
     void Relayout(const sdl::Scale& from);
+    void Rescale(const SDL_Rect& desktop);
     bool Translate(const SDL_Event& e, HostEvent& ev);
 };
 

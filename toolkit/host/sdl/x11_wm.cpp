@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tk::sdl {
@@ -142,6 +144,23 @@ void TellLayer(SDL_Window* w, bool mapped, Layer to) {
                         reinterpret_cast<const unsigned char*>(&layer), 1);
     }
     XFlush(x.display);
+}
+
+int XftDpi() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 0;
+    int dpi = 0;
+    if (const char* resources = XResourceManagerString(d)) {
+        // "Xft.dpi:\t192" on a line of its own.
+        for (const char* p = std::strstr(resources, "Xft.dpi:"); p;
+             p = std::strstr(p + 1, "Xft.dpi:"))
+            if (p == resources || p[-1] == '\n') {
+                dpi = std::atoi(p + 8);
+                break;
+            }
+    }
+    XCloseDisplay(d);
+    return dpi;
 }
 
 bool ScreenPosition(SDL_Window* w, int& x, int& y) {

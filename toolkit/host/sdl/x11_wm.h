@@ -26,6 +26,10 @@ void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar);
 enum class Layer : long { Normal = 4, AboveDock = 10, AboveCover = 12 };
 void TellLayer(SDL_Window* w, bool mapped, Layer layer);
 
+// The desktop's Xft.dpi from the X resources of the display named by DISPLAY; 0 when unset or
+// there is no X display.
+int XftDpi();
+
 // Where the window's top-left corner is on the screen, asked of the X server; false when it
 // cannot tell (SDL's own idea of it may be stale after the window manager restarted).
 bool ScreenPosition(SDL_Window* w, int& x, int& y);
