@@ -18,7 +18,9 @@ key_until() {
 }
 
 game_start
-M=$(wait_window 320x240 60) || { fail "the main window never appeared"; finish; }
+# Nothing chosen yet: on 1024 by 768 the window opens at twice its size, the most that keeps it
+# within two thirds of the screen.
+M=$(wait_window 640x480 60) && pass "a first start opens at scale 2" || { fail "the main window never appeared at 640x480"; finish; }
 H=$(wait_named "How to play" 10) && pass "the first start opens How to play" || fail "no How to play on the first start"
 [ -s "$SETTINGS" ] && pass "the defaults are saved at once" || fail "no settings file after the first start"
 key_until Escape "How to play" gone && pass "Escape closes it" || fail "Escape left How to play open"
