@@ -39,7 +39,7 @@ finish_status
 # A second start: no help, and killing it while it writes the settings leaves a whole file.
 for round in 1 2 3 4; do
   game_start
-  M=$(wait_window 320x240 60) || { fail "round $round: no main window"; break; }
+  M=$(wait_window 640x480 60) || { fail "round $round: no main window"; break; }
   [ "$round" = 1 ] && { sleep 1; wait_named "How to play" 0 >/dev/null && fail "help again on a later start" || pass "no help on a later start"; }
   # Each F2, arrow, Enter changes the selection and so writes the file; the kill lands anywhere.
   ( for k in Down Up Down Up Down Up; do xdotool key F2; sleep 0.15; xdotool key "$k" Return; sleep 0.1; done ) &
