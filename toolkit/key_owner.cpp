@@ -8,11 +8,15 @@ bool KeyOwners::Admit(const HostEvent& ev) {
         owner_[ev.key] = ev.window;
         return true;
     }
-    // A key we never saw go down (held before the program started, or pressed in another
-    // program) has no owner, and acts as it always did.
-    const bool admitted = it == owner_.end() || it->second == ev.window;
-    if (ev.type == HostEventType::KeyUp && it != owner_.end()) owner_.erase(it);
-    return admitted;
+    // A repeat acts only where its key went down. A release we can take without an owner (a
+    // key held before the program started): it does nothing a press has not begun.
+    const bool owned = it != owner_.end() && it->second == ev.window;
+    if (ev.type == HostEventType::KeyUp) {
+        const bool admitted = it == owner_.end() || owned;
+        if (it != owner_.end()) owner_.erase(it);
+        return admitted;
+    }
+    return owned;
 }
 
 } // namespace tk

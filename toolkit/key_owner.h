@@ -1,7 +1,7 @@
 // Which window each held key belongs to. A key acts only in the window it went down in: held
 // while a dialog closes or opens, its repeats and its release reach the other window as nothing,
-// until it is released and pressed there again. Plain state; the application asks it about
-// every key event from the host before routing it.
+// until it is released and pressed there again; a repeat of a press we never saw acts nowhere.
+// Plain state; the application asks it about every key event from the host before routing it.
 #pragma once
 
 #include "host/host.h"

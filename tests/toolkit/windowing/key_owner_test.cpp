@@ -101,14 +101,30 @@ TEST_F(KeyOwner, TheMainWindowsKeyHeldWhileADialogOpensDoesNothingThere) {
     EXPECT_EQ(Count("dialog up 37"), 0);
 }
 
-// Keys the program never saw go down (held when it started, or pressed in another program)
-// belong to nobody and act as ever; a press in one window and its release there too, of course.
-TEST_F(KeyOwner, KeysOfNoWindowAndKeysThatStayActAsEver) {
+// A key the program never saw go down (held when it started, or pressed in another program)
+// repeats nowhere, and its release is taken as ever; a press in one window and its release
+// there act, of course. The SDL host flags as a repeat the press SDL makes up for a key already
+// held when a window gets the focus, after it had let the key go when the focus left.
+TEST_F(KeyOwner, RepeatsOfNoPressDoNothingAndKeysThatStayAct) {
     host.KeyUp(main->WindowHandle(), vkLeft);
     host.KeyDown(main->WindowHandle(), vkLeft, true);
     host.Key(main->WindowHandle(), vkReturn);
     app->ProcessMessages();
-    EXPECT_EQ(log, (Log{"main up 37", "main down 37", "main down 13", "main up 13"}));
+    EXPECT_EQ(log, (Log{"main up 37", "main down 13", "main up 13"}));
+    log.clear();
+    // Pressed in the dialog, let go by the host as the focus left it, then the made-up press.
+    dialog->Show();
+    host.RaiseWindow(dialog->WindowHandle());
+    app->ProcessMessages();
+    host.KeyDown(dialog->WindowHandle(), vkReturn);
+    host.KeyUp(dialog->WindowHandle(), vkReturn);
+    app->ProcessMessages();
+    dialog->Hide();
+    app->ProcessMessages();
+    host.KeyDown(main->WindowHandle(), vkReturn, true);
+    host.KeyDown(main->WindowHandle(), vkReturn, true);
+    app->ProcessMessages();
+    EXPECT_EQ(log, (Log{"dialog down 13", "dialog up 13"}));
 }
 
 } // namespace
