@@ -9,6 +9,7 @@
 #include "signals.h"
 #include "x11_present.h"
 #include "x11_wait_events.h"
+#include "x11_wm.h"
 
 #include <SDL.h>
 
@@ -50,6 +51,11 @@ struct SdlHost::Impl {
     WindowId coverId = 0;
 
     WindowId lastFocused = 0;
+    // The last focus gain (SDL's clock): the presses SDL makes up right behind it are no presses.
+    WindowId focusGainedWindow = 0;
+    Uint32 focusGainedAt = 0;
+    sdl::XKeyRepeats xKeys;
+    bool xKeyRepeat = false; // the X event behind the next key event was a held key's repeat
     bool minimized = false;
     Uint32 buttons = 0; // mouse buttons down, as the events told them
     // Modifiers as of the last key event taken from the queue; SDL_GetModState runs ahead of

@@ -233,6 +233,17 @@ void Restack(SDL_Window* w) {
     XFlush(x.display);
 }
 
+std::optional<bool> XKeyRepeats::Seen(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != KeyPress && e.type != KeyRelease) return std::nullopt;
+    const unsigned code = e.xkey.keycode & 0xFFu;
+    const bool wasDown = down_[code];
+    down_[code] = e.type == KeyPress;
+    if (e.type == KeyRelease) return std::nullopt;
+    return wasDown;
+}
+
 FocusHolder WhoHasFocus(std::span<SDL_Window* const> ours) {
     std::vector<Window> mine;
     Display* d = nullptr;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <bitset>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -51,6 +53,19 @@ bool StackingChanged(const SDL_SysWMmsg* msg);
 std::vector<unsigned long> Stacking(SDL_Window* any);
 // Asks the window manager to raise the window to the top of its layer, as the user would.
 void Restack(SDL_Window* w);
+
+// X's own key events, from SDL's raw messages, tell a held key's repeat from a new press (SDL
+// asks for detectable auto-repeat: a repeat is a press with no release before it). SDL cannot
+// tell once it has let go of the keys for a moment without focus, as while a dialog closes, and
+// then takes the next repeat for a press.
+class XKeyRepeats {
+  public:
+    // For every raw message: a key press answers whether it repeats, anything else nothing.
+    std::optional<bool> Seen(const SDL_SysWMmsg* msg);
+
+  private:
+    std::bitset<256> down_; // by X key code
+};
 
 enum class FocusHolder { Ours, Nobody, Another };
 // Who has the keyboard focus right now: one of `ours`, nobody (no window, the root, or the
