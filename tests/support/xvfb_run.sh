@@ -132,43 +132,38 @@ if [ $wm -eq 1 ]; then
   wm_env=(HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
     XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
     NO_AT_BRIDGE=1 KWIN_COMPOSE=N)
+  # started PID TENTHS WHAT LOG CHECK...: polls CHECK until it holds, PID dies or the time is up;
+  # a failure is status 125 with the log.
+  started() {
+    local pid=$1 tenths=$2 what=$3 log=$4
+    shift 4
+    for _ in $(seq "$tenths"); do
+      "$@" && return 0
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "xvfb_run.sh: $what did not start:" >&2
+    cat "$log" >&2
+    exit 125
+  }
+  # A window manager announces itself on the root window once it manages the screen.
+  wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  # A panel is up once the window manager lists a dock window.
+  dock_listed() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+      xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DOCK && return 0
+    done
+    return 1
+  }
   env "${wm_env[@]}" "${wm_cmd[@]}" >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  ready=0
-  for _ in $(seq 300); do
-    # A window manager announces itself on the root window once it manages the screen.
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      ready=1
-      break
-    fi
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ $ready -eq 0 ]; then
-    echo "xvfb_run.sh: $wm_name did not start:" >&2
-    cat "$work/wm.log" >&2
-    exit 125
-  fi
+  started "$wm_pid" 300 "$wm_name" "$work/wm.log" wm_announced
   if [ ${#panel[@]} -gt 0 ]; then
     env "${wm_env[@]}" "${panel[@]}" >"$work/panel.log" 2>&1 &
     panel_pid=$!
-    # The panel is up once the window manager lists a dock window.
-    ready=0
-    for _ in $(seq 150); do
-      for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DOCK && ready=1
-      done
-      [ $ready -eq 1 ] && break
-      kill -0 "$panel_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    if [ $ready -eq 0 ]; then
-      echo "xvfb_run.sh: the panel ${panel[0]} did not start:" >&2
-      cat "$work/panel.log" >&2
-      exit 125
-    fi
+    started "$panel_pid" 150 "the panel ${panel[0]}" "$work/panel.log" dock_listed
   fi
-  # For a test that restarts the window manager as its user would.
   export TESSIVO_WM=$wm_name TESSIVO_WM_PID=$wm_pid
 fi
 
