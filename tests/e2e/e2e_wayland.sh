@@ -147,11 +147,15 @@ for round in 1 2 3; do
   done
   [ "$caption" = 000080 ] && pass "round $round: its caption shows, drawn active" ||
     fail "round $round: the screen shows $caption at ($cx, $cy), the dialog's caption"
-  host xdotool key Escape
-  for _ in $(seq 50); do
-    shot
+  # Pressed again should the compositor not yet have handed the keyboard to the dialog.
+  for _ in 1 2 3; do
+    host xdotool key Escape
+    for _ in $(seq 30); do
+      shot
+      [ "$(pixel "$cx" "$cy")" != 000080 ] && break
+      sleep 0.1
+    done
     [ "$(pixel "$cx" "$cy")" != 000080 ] && break
-    sleep 0.1
   done
   [ "$(pixel "$cx" "$cy")" != 000080 ] && wait_gone "New Game" 5 && pass "round $round: Escape closed it" ||
     fail "round $round: Escape left New Game open"
