@@ -216,7 +216,6 @@ known_gap() {
   local why=""
   case "${TESSIVO_WM:-openbox}:$1" in
     xfwm4:full_other) why="another program activated in full screen with a dialog open: the focus comes straight back to the game" ;;
-    fluxbox:full_other) why="restored into full screen after another program, the open dialog stays behind the main window" ;;
   esac
   [ -n "$why" ] || return 1
   echo "KNOWN GAP ($TESSIVO_WM, $ROUND): $why"

@@ -503,6 +503,17 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     for (auto& [id, w] : h.windows)
         h.ApplyOwner(*w);
     h.Relayout(from);
+    // fluxbox brings a dialog back from an iconify below its main window and answers no raise
+    // of it: a dialog that is up already (full screen entered again on a restore) is mapped
+    // anew there, above its owner.
+    if (!h.windows.empty() && sdl::WindowManagerName(h.windows.begin()->second->sdl) == "Fluxbox")
+        for (auto& [id, w] : h.windows)
+            if (w->visible && w->owner != 0) {
+                SDL_HideWindow(w->sdl);
+                SDL_ShowWindow(w->sdl);
+                h.ApplyOnTop(*w);
+                h.RepaintAll(*w);
+            }
     // Above the cover, the focused one last so that it keeps the focus.
     for (auto& [id, w] : h.windows)
         if (w->visible && id != h.lastFocused) SDL_RaiseWindow(w->sdl);

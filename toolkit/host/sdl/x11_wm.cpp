@@ -163,6 +163,25 @@ int XftDpi() {
     return dpi;
 }
 
+std::string WindowManagerName(SDL_Window* any) {
+    X11Window x;
+    if (!X11Of(any, x)) return {};
+    const Window check = WmCheckWindow(x.display);
+    if (!check) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(x.display, check, Intern(x.display, "_NET_WM_NAME"), 0, 64, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 8) name.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    return name;
+}
+
 bool ScreenPosition(SDL_Window* w, int& x, int& y) {
     X11Window xw;
     if (!X11Of(w, xw)) return false;

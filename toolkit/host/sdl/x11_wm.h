@@ -8,6 +8,7 @@
 #include <bitset>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tk::sdl {
@@ -31,6 +32,10 @@ void TellLayer(SDL_Window* w, bool mapped, Layer layer);
 // The desktop's Xft.dpi from the X resources of the display named by DISPLAY; 0 when unset or
 // there is no X display.
 int XftDpi();
+
+// The name the running window manager gives itself (_NET_WM_NAME of its check window), empty
+// when it gives none.
+std::string WindowManagerName(SDL_Window* any);
 
 // Where the window's top-left corner is on the screen, asked of the X server; false when it
 // cannot tell (SDL's own idea of it may be stale after the window manager restarted).
