@@ -116,9 +116,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     const WindowId id = e.window.windowID;
     if (id != 0 && id == coverId) {
         // The cover is part of the full-screen picture: a click on it hands the focus back
-        // to the program's window instead of deactivating the program.
+        // to the program's window instead of deactivating the program. Not while the program
+        // is minimised: a window manager (mutter) that iconifies the game gives the focus to
+        // the cover left on screen, and the game must leave full screen, not come back.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            if (SdlWindow* f = Find(lastFocused); f && f->visible) {
+            if (SdlWindow* f = Find(lastFocused); f && f->visible && !minimized) {
                 SDL_RaiseWindow(f->sdl);
                 ev.type = HostEventType::FocusIn;
                 ev.window = f->id;
