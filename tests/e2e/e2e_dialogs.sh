@@ -133,12 +133,14 @@ close_dialog() {
 }
 
 # The window manager starts again in the same process, as its user would have it do: openbox
-# --restart, fluxbox and IceWM on SIGHUP. It announces itself on the root anew, often with the
+# --restart, fluxbox on SIGHUP. It announces itself on the root anew, often with the
 # same window id, so the announcement is watched rather than compared.
 # The window managers a user restarts in place. The others are only ever replaced by another
-# process, which is a new session's window manager with its own idea of the stacking.
+# process, which is a new session's window manager with its own idea of the stacking. IceWM
+# restarts on SIGHUP too, but beside busy loops it did not always come back at all, which says
+# nothing about the game.
 restarts_in_place() {
-  case "${TESSIVO_WM:-openbox}" in openbox | openbox-tint2 | fluxbox | icewm) return 0 ;; esac
+  case "${TESSIVO_WM:-openbox}" in openbox | openbox-tint2 | fluxbox) return 0 ;; esac
   return 1
 }
 
@@ -149,7 +151,7 @@ restart_wm() {
   for _ in $(seq 50); do [ -s "$spy" ] && break; sleep 0.02; done
   case "${TESSIVO_WM:-openbox}" in
     openbox | openbox-tint2) openbox --restart ;;
-    fluxbox | icewm) kill -HUP "$TESSIVO_WM_PID" ;;
+    fluxbox) kill -HUP "$TESSIVO_WM_PID" ;;
   esac
   local back=0
   for _ in $(seq 200); do
