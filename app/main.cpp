@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "builtin_resources.h"
 #include "profile/paths.h"
+#include "profile/settings.h"
 #include "toolkit/host/sdl/sdl_host.h"
 #include "ui/formGame.h"
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #ifndef TESSIVO_VERSION
@@ -25,8 +27,10 @@ constexpr const char* Usage =
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
+    "      --scale N  open the window N times its size (1 to 16; remembered)\n"
     "\n"
-    "The window opens on the display named by DISPLAY or WAYLAND_DISPLAY.\n"
+    "The window opens on the display named by DISPLAY or WAYLAND_DISPLAY, at a size that fits\n"
+    "the screen; Ctrl+Plus and Ctrl+Minus change it.\n"
     "How to play, the keys and the files: man 6 tessivo\n";
 
 // Writes the text and makes sure it reached its destination (a full disk, a closed pipe):
@@ -43,10 +47,23 @@ int Answer(const char* text, const char* what) {
 int main(int argc, char** argv) {
     // Answered before any display is touched, so they work anywhere.
     bool options = true; // until "--"
+    int windowScale = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (options && arg == "--") {
             options = false;
+            continue;
+        }
+        if (options && (arg == "--scale" || arg.starts_with("--scale="))) {
+            const bool joined = arg.size() > 7;
+            const char* value = joined ? argv[i] + 8 : (i + 1 < argc ? argv[++i] : "");
+            const std::optional<int> k = WindowScaleOf(value);
+            if (!k) {
+                std::fprintf(stderr, "tessivo: --scale takes a whole number from 1 to %d\n",
+                             kMaxWindowScale);
+                return 2;
+            }
+            windowScale = *k;
             continue;
         }
         if (options && (arg == "--help" || arg == "-h")) return Answer(Usage, "help");
@@ -69,7 +86,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessivo: %s\n", e.what());
         return 1;
     }
-    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment());
+    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment(), windowScale);
     host.reset();
     if (tk::SdlHost::SoundLeftBehind()) {
         std::fflush(stdout);

@@ -131,11 +131,15 @@ void Shutdown(const StartupObserver& observe) {
     Tell(observe, StartupStep::MediaFreed);
 }
 
-int RunTessivo(tk::Host& host, const StartupObserver& observe, const ProfilePaths& paths) {
+int RunTessivo(tk::Host& host, const StartupObserver& observe, const ProfilePaths& paths,
+               int windowScale) {
     std::string failure;
     const bool remember = !paths.ConfigDir.empty() || !paths.StateDir.empty();
     TProfileStore profile(paths);
     if (remember) profile.Load();
+    // Before the first window: every window opens at this size.
+    if (windowScale != 0) profile.Settings.WindowScale = windowScale;
+    if (profile.Settings.WindowScale != 0) host.SetWindowScale(profile.Settings.WindowScale);
     {
         tk::TApplication app(host);
         bool started = false;

@@ -47,5 +47,7 @@ void Shutdown(const StartupObserver& observe = {});
 // (reported through Host::ShowFatalError once every window of the program is gone).
 // The settings and progress live in `profile`'s folders; with none given nothing is read or
 // written, and the game starts as it always did.
+// windowScale: the window's size asked for on the command line (0: as remembered, else the
+// default); a scale asked for is remembered.
 int RunTessivo(tk::Host& host, const StartupObserver& observe = {},
-               const ProfilePaths& profile = {});
+               const ProfilePaths& profile = {}, int windowScale = 0);

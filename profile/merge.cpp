@@ -105,5 +105,6 @@ TSettings MergeSettings(const TSettings& base, const TSettings& mine, const TSet
     TakeChanged(out, &TSettings::StoneSet, base, mine, disk);
     TakeChanged(out, &TSettings::Level, base, mine, disk);
     TakeChanged(out, &TSettings::Clock, base, mine, disk);
+    TakeChanged(out, &TSettings::WindowScale, base, mine, disk);
     return out;
 }

@@ -12,12 +12,24 @@ bool StorableName(std::string_view name) {
     return true;
 }
 
+std::optional<int> WindowScaleOf(std::string_view text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    int k = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        k = k * 10 + (c - '0');
+    }
+    if (k < 1 || k > kMaxWindowScale) return std::nullopt;
+    return k;
+}
+
 std::string FormatSettings(const TSettings& s) {
     std::string out = "# Tessivo settings, written by the game.\n";
     out += std::string("sound = ") + (s.SoundOn ? "on" : "off") + "\n";
     out += "stones = " + std::to_string(s.StoneSet) + "\n";
     out += "level = " + s.Level + "\n";
     out += "clock = " + std::string(ClockModeName(s.Clock)) + "\n";
+    if (s.WindowScale != 0) out += "scale = " + std::to_string(s.WindowScale) + "\n";
     return out;
 }
 
@@ -52,6 +64,11 @@ std::optional<TSettings> ParseSettings(std::string_view text) {
             const auto clock = ParseClockMode(value);
             if (!clock) return false;
             s.Clock = *clock;
+        } else if (key == "scale") {
+            // A number a player might type: 1 to 16; a fit to the screen is the host's.
+            const std::optional<int> k = WindowScaleOf(value);
+            if (!k) return false;
+            s.WindowScale = *k;
         } else if (key.empty()) {
             return false;
         }

@@ -12,12 +12,17 @@ struct TSettings {
     int StoneSet = 1;  // 1 or 2
     std::string Level; // the New Game list's selected entry, by its text; empty for none
     ClockMode Clock = ClockMode::Original; // a file without the key is the game as written
+    int WindowScale = 0; // the window's size chosen by the player, 1 to 16; 0: the default
 
     bool operator==(const TSettings&) const = default;
 };
 
 // Names that can be stored: one line of printable text, as the list's entries are.
 bool StorableName(std::string_view name);
+
+// A window scale as the settings file and the command line give it: a whole number 1 to 16.
+inline constexpr int kMaxWindowScale = 16;
+std::optional<int> WindowScaleOf(std::string_view text);
 
 std::string FormatSettings(const TSettings& s);
 // Blank lines, "#" comments and unknown keys are passed over (a later version may add keys);

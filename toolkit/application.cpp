@@ -40,7 +40,8 @@ void RepaintFrame(TForm* f) {
 
 // Focus moving between our windows may come as a FocusOut and a FocusIn in separate batches,
 // with nobody focused in between (a window manager handing the focus on after a window is
-// hidden): a FocusOut counts only once it has stood this long and another program has it.
+// hidden): a FocusOut counts at once when the host already says another program has the focus,
+// and otherwise only once that is so after this long.
 constexpr std::uint64_t kFocusGraceMs = 250;
 // While nobody holds the focus (the desktop clicked, a window manager restarting) the host is
 // asked again, less often each time: a game left like that for hours must not wake 4 times a
@@ -57,6 +58,15 @@ TForm* VisibleOwnedBy(TApplication& app, WindowingAccess::AppImpl& ai, TForm* f)
              WindowingAccess::Form(*o).shownOrder > WindowingAccess::Form(*best).shownOrder))
             best = o;
     return best;
+}
+
+// The next look at who holds the focus: `afterMs` from now, then ever less often.
+void StartFocusCheck(TApplication& app, WindowingAccess::AppImpl& ai, std::uint64_t afterMs) {
+    const std::uint64_t at = app.Now() + afterMs;
+    if (ai.focusOutPending && ai.focusCheckAt <= at) return;
+    ai.focusOutPending = true;
+    ai.focusCheckAt = at;
+    ai.focusRecheckMs = kFocusGraceMs / 2; // doubled before the first wait: 250 ms
 }
 
 void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
@@ -186,7 +196,8 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
     case HostEventType::KeyDown:
     case HostEventType::KeyUp:
         ai.keyRepeat.Seen(app.GetHost(), ev, app.Now());
-        if (f) FormKeyEvent(*f, ev);
+        // A key held while a dialog closes or opens stays with the window it was pressed in.
+        if (ai.keyOwners.Admit(ev) && f) FormKeyEvent(*f, ev);
         break;
     case HostEventType::CloseRequest:
         if (f) f->Close();
@@ -195,6 +206,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         if (f) {
             ai.appActive = true;
             ai.focusOutPending = false;
+            ai.iconifiedByWm = false;
             // A window manager activates a clicked window even while it is disabled; the
             // dialog that disabled it takes the focus back (it stays above: it is owned).
             TForm* owned = f->Enabled() ? nullptr : VisibleOwnedBy(app, ai, f);
@@ -210,12 +222,19 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         ai.keyRepeat.FocusLost();
         if (f) {
             if (ai.activeForm == f) SetActiveForm(ai, nullptr);
-            ai.focusOutPending = true;
-            ai.focusCheckAt = app.Now() + kFocusGraceMs;
-            ai.focusRecheckMs = kFocusGraceMs;
+            // Asked at once, after this batch: a FocusIn of ours in it means nothing left.
+            StartFocusCheck(app, ai, 0);
         }
         break;
     case HostEventType::Minimized:
+        if (!ai.minimized) {
+            // Not our own Minimize: the window manager's iconify, or its restart taking the
+            // windows down for a moment. The first leaves the program inactive with the focus
+            // on nobody, so it counts once it has stood the grace with no restore.
+            ai.iconifiedByWm = true;
+            ai.iconifiedAt = app.Now();
+            StartFocusCheck(app, ai, kFocusGraceMs);
+        }
         ai.minimized = true;
         if (app.OnMinimize) app.OnMinimize(&app);
         break;
@@ -223,6 +242,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         // Only a restore from minimised counts; a window manager may send others.
         if (ai.minimized) {
             ai.minimized = false;
+            ai.iconifiedByWm = false;
             if (app.OnRestore) app.OnRestore(&app);
         }
         break;
@@ -301,7 +321,8 @@ void TApplication::ProcessMessages() {
         if (TForm* f = FormOfWindow(ai, ev.window)) FormKeyEvent(*f, ev);
     FollowNativePositions(host_, ai);
     if (ai.focusOutPending && Now() >= ai.focusCheckAt) {
-        if (host_.OtherProgramFocused()) {
+        const bool iconified = ai.iconifiedByWm && Now() >= ai.iconifiedAt + kFocusGraceMs;
+        if (iconified || host_.OtherProgramFocused()) {
             ai.focusOutPending = false;
             if (ai.appActive) {
                 ai.appActive = false;

@@ -122,6 +122,11 @@ class TScreen {
     // emulation (the logical screen becomes that size) or refuses. Returns whether granted.
     bool ChangeDisplayMode(int width, int height, int bpp);
     void RestoreDisplayMode();
+    // The windows' scale on the desktop in normal mode (Host::WindowScale): 0 asks for the
+    // default; a form repaints at the new scale on its next pass.
+    int WindowScale() const;
+    int WindowScaleLimit() const;
+    void SetWindowScale(int k);
 
   private:
     TApplication& app_;

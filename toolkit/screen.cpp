@@ -38,4 +38,16 @@ void TScreen::RestoreDisplayMode() {
     app_.GetHost().LeaveFullScreen();
 }
 
+int TScreen::WindowScale() const {
+    return app_.GetHost().WindowScale();
+}
+
+int TScreen::WindowScaleLimit() const {
+    return app_.GetHost().WindowScaleLimit();
+}
+
+void TScreen::SetWindowScale(int k) {
+    app_.GetHost().SetWindowScale(k);
+}
+
 } // namespace tk

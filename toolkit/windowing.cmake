@@ -12,6 +12,7 @@ add_library(tessivo_toolkit STATIC
   ${CMAKE_CURRENT_LIST_DIR}/mouse_routing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_routing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_repeat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_owner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen.cpp

@@ -5,6 +5,7 @@
 #include "dirty_region.h"
 #include "forms.h"
 #include "host/host.h"
+#include "key_owner.h"
 #include "key_repeat.h"
 
 #include <map>
@@ -48,6 +49,7 @@ struct TApplication::Impl {
     std::vector<TForm*> forms;    // every live form, in creation order
     std::vector<TTimer*> timers;  // every live timer
     KeyRepeater keyRepeat;        // repeats the held keys the host does not repeat
+    KeyOwners keyOwners;          // the window each held key went down in
     std::vector<TTimer*> resting; // left out of the current wait: nothing for them to do
     std::unique_ptr<TScreen> screen;
     TForm* activeForm = nullptr; // the form whose window has the keyboard focus
@@ -59,6 +61,10 @@ struct TApplication::Impl {
     std::uint64_t focusRecheckMs = 0; // grows while nobody holds the focus
     std::uint64_t shows = 0;
     bool minimized = false;
+    // Minimised by the window manager, not by us (its iconify, or the first half of its
+    // restart): in full screen that is deactivation once it stands.
+    bool iconifiedByWm = false;
+    std::uint64_t iconifiedAt = 0;
     std::map<int, CursorId> cursors; // TScreen's numbered cursors
     CursorId shownCursor = 0;
     bool cursorKnown = false;

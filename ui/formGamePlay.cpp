@@ -15,6 +15,7 @@
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
+#include "ui/window_scale.h"
 
 #include <algorithm>
 
@@ -149,6 +150,7 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
 }
 
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shift) {
+    if (WindowScaleKey(key, shift)) return;
     // A held key toggles once: its repeats would flicker the pause on and off.
     if ((key == tk::vkLetter('P') || key == tk::vkPause) && !(shift & tk::ssRepeat))
         SetPaused(!Paused);

@@ -31,7 +31,8 @@ before=$(ls -ln "$SETTINGS" "$PROGRESS"; cat "$SETTINGS" "$PROGRESS" 2>/dev/null
 "${RUN[@]}" true 2>/dev/null || { fail "cannot run as the player: ${RUN[*]}"; finish; }
 
 START_NS=$(date +%s%N)
-SDL_AUDIODRIVER=dummy "${RUN[@]}" "$GAME" </dev/null >"$T/out" 2>"$T/err" &
+# The settings cannot be read, so the window would take its default size: 1 is asked for.
+SDL_AUDIODRIVER=dummy "${RUN[@]}" "$GAME" --scale 1 </dev/null >"$T/out" 2>"$T/err" &
 GAME_PID=$!
 M=$(wait_window 320x240 60) || { fail "the main window never appeared: $(head -3 "$T/err")"; finish; }
 pass "the game is up"

@@ -19,7 +19,9 @@ key_until() {
 }
 
 game_start
-M=$(wait_window 320x240 60) || { fail "the main window never appeared"; finish; }
+# Nothing chosen yet: on 1024 by 768 the window opens at twice its size, the most that keeps it
+# within two thirds of the screen.
+M=$(wait_window 640x480 60) && pass "a first start opens at scale 2" || { fail "the main window never appeared at 640x480"; finish; }
 H=$(wait_named "How to play" 10) && pass "the first start opens How to play" || fail "no How to play on the first start"
 [ -s "$SETTINGS" ] && pass "the defaults are saved at once" || fail "no settings file after the first start"
 key_until Escape "How to play" gone && pass "Escape closes it" || fail "Escape left How to play open"
@@ -38,7 +40,7 @@ finish_status
 # A second start: no help, and killing it while it writes the settings leaves a whole file.
 for round in 1 2 3 4; do
   game_start
-  M=$(wait_window 320x240 60) || { fail "round $round: no main window"; break; }
+  M=$(wait_window 640x480 60) || { fail "round $round: no main window"; break; }
   [ "$round" = 1 ] && { sleep 1; wait_named "How to play" 0 >/dev/null && fail "help again on a later start" || pass "no help on a later start"; }
   # Each F2, arrow, Enter changes the selection and so writes the file; the kill lands anywhere.
   ( for k in Down Up Down Up Down Up; do xdotool key F2; sleep 0.15; xdotool key "$k" Return; sleep 0.1; done ) &
@@ -64,7 +66,7 @@ done
 # such a kill leaves it, and the next start removes it (no copy is saving, so it is a dead one's).
 printf 'sound = o' >"$XDG_CONFIG_HOME/tessivo/.settings.K1lled"
 game_start
-wait_window 320x240 60 >/dev/null || fail "no main window after the kills"
+wait_window 640x480 60 >/dev/null || fail "no main window after the kills"
 for _ in $(seq 50); do [ -e "$XDG_CONFIG_HOME/tessivo/.settings.K1lled" ] || break; sleep 0.1; done
 left=$(ls -A "$XDG_CONFIG_HOME/tessivo" | grep -E '^\.settings\.[A-Za-z0-9]{6}$')
 [ -z "$left" ] && pass "the next start removed what killed saves left" || fail "left behind: $left"

@@ -24,6 +24,23 @@ TEST(SettingsFormat, IsReadableText) {
               "sound = on\nstones = 2\nlevel = Easy - Level 3\nclock = original\n");
 }
 
+// The window scale is written only once the player chose one, so a file from before it, and
+// one of a player who never chose, read and write as they always did.
+TEST(SettingsFormat, TheWindowScaleOnlyOnceChosen) {
+    TSettings s{false, 1, ""};
+    EXPECT_EQ(FormatSettings(s).find("scale"), std::string::npos);
+    s.WindowScale = 3;
+    EXPECT_NE(FormatSettings(s).find("\nscale = 3\n"), std::string::npos);
+    const auto back = ParseSettings(FormatSettings(s));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->WindowScale, 3);
+    for (const char* bad : {"scale = 0\n", "scale = 17\n", "scale = -2\n", "scale = 2x\n",
+                            "scale = \n", "scale = 002\n"})
+        EXPECT_FALSE(ParseSettings(std::string("sound = on\n") + bad)) << "accepted: " << bad;
+    EXPECT_EQ(WindowScaleOf("16"), 16);
+    EXPECT_EQ(WindowScaleOf("1"), 1);
+}
+
 TEST(SettingsFormat, ToleratesWhatAPersonMightWrite) {
     const auto s = ParseSettings("# mine\n\n  sound=on  \nstones =2\r"
                                  "\nfuture-key = 7\n");

@@ -6,6 +6,6 @@ use_private_profile() {
   export HOME="$1/home" XDG_CONFIG_HOME="$1/home/config" XDG_STATE_HOME="$1/home/state"
   mkdir -p "$XDG_CONFIG_HOME/tessivo" "$XDG_STATE_HOME"
   if [ "${2:-}" != fresh ]; then
-    printf 'sound = off\nstones = 1\nlevel = \n' >"$XDG_CONFIG_HOME/tessivo/settings"
+    printf 'sound = off\nstones = 1\nlevel = \nscale = 1\n' >"$XDG_CONFIG_HOME/tessivo/settings"
   fi
 }

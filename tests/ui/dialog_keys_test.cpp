@@ -4,6 +4,7 @@
 
 #include "toolkit/paint_box.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace uitest {
@@ -62,6 +63,32 @@ TEST_F(Keys, EnterInNewGameStartsTheSelectedLevel) {
     EXPECT_EQ(Game->LevelNo, 4);
     EXPECT_EQ(Game->State, gsIntro);
     EXPECT_TRUE(frmGame->timer1->Enabled());
+}
+
+// Enter held in New Game: the level starts, and X's repeats of that Enter, which come to the
+// main window once the dialog is gone, try no stamp when the intro is over (a try sounds,
+// allowed or not); released and pressed again, Enter is the main window's.
+TEST_F(Keys, EnterHeldInNewGameStartsTheLevelAndStampsNothing) {
+    SoundOn = true;
+    host.SetKeyRepeat({true, 300, 40});
+    OpenNew();
+    ClickLevelRow(2);
+    ASSERT_EQ(host.Focused(), Win(frmNew));
+    host.HoldKey(Win(frmNew), kEnter, 3000);
+    Pump();
+    ASSERT_FALSE(frmNew->Visible());
+    TakeCues();
+    for (int t = 0; t < 3100; t += 10)
+        Wait(10);
+    EXPECT_EQ(Game->State, gsPlaying);
+    const auto tries = [](const std::vector<int>& cues) {
+        return std::count_if(cues.begin(), cues.end(),
+                             [](int c) { return c == int(cueChange) || c == int(cueBadMove); });
+    };
+    EXPECT_EQ(tries(TakeCues()), 0) << "a repeat of New Game's Enter reached the board";
+    KeyToMain(kEnter);
+    EXPECT_EQ(tries(TakeCues()), 1) << "a fresh Enter tries a stamp";
+    SoundOn = false;
 }
 
 TEST_F(Keys, EnterInNewGameWithNoSelectionDoesWhatOKDoes) {

@@ -83,6 +83,39 @@ TEST_F(Remembering, ConfigureOKWritesTheChoicesAndCancelWritesNothing) {
     EXPECT_TRUE(folder.lines.empty());
 }
 
+// Ctrl+Plus and Ctrl+Minus in the main window, on the main keys or the keypad: one scale up or
+// down, within what the screen takes, remembered; in full screen nothing, which keeps its own.
+TEST_F(Remembering, CtrlPlusAndMinusChangeTheWindowScaleAndItIsRemembered) {
+    constexpr std::uint16_t kOemPlus = 187, kOemMinus = 189, kAdd = 107, kSubtract = 109;
+    host.SetWindowScaleLimit(3);
+    const auto remembered = [&] {
+        const auto s = ParseSettings(ProfileFolder::Read(folder.SettingsFile()));
+        return s ? s->WindowScale : -1;
+    };
+    KeyTo(frmGame, kOemPlus);
+    EXPECT_EQ(host.WindowScale(), 1) << "without Ctrl it is no scale key";
+    host.SetModifiers(tk::hsCtrl);
+    const struct {
+        std::uint16_t key;
+        int scale;
+    } steps[] = {{kOemPlus, 2},  {kAdd, 3},      {kOemPlus, 3}, {kSubtract, 2},
+                 {kOemMinus, 1}, {kOemMinus, 1}, {kAdd, 2}};
+    for (const auto& step : steps) {
+        KeyTo(frmGame, step.key);
+        EXPECT_EQ(host.WindowScale(), step.scale) << "key " << step.key;
+        EXPECT_EQ(host.DeviceScale(), step.scale);
+        EXPECT_EQ(remembered(), step.scale);
+    }
+    host.SetModifiers(0);
+    ClickControl(frmGame->btnMaxi);
+    ASSERT_TRUE(frmGame->FullScreen);
+    host.SetModifiers(tk::hsCtrl);
+    KeyTo(frmGame, kOemPlus);
+    host.SetModifiers(0);
+    EXPECT_EQ(host.WindowScale(), 2) << "full screen chooses its own scale";
+    EXPECT_TRUE(folder.lines.empty());
+}
+
 TEST_F(Remembering, NewGameWritesTheSelectionItKeeps) {
     OpenNew();
     ClickLevelRow(3);

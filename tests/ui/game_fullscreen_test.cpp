@@ -142,6 +142,32 @@ TEST_F(FullScreen, AnotherProgramActivatedLeavesFullScreenAndRestoreEntersItAgai
     ExpectFullScreen();
 }
 
+// X says at once that another program has the focus: full screen is left in the same pass,
+// not a moment later with the game still covering the other program.
+TEST_F(FullScreen, AnotherProgramKnownToHaveTheFocusIsLeftForAtOnce) {
+    ClickControl(frmGame->btnMaxi);
+    host.ActivateOtherProgram();
+    Pump();
+    ExpectNormalAt(100, 50);
+    EXPECT_TRUE(host.MinimizedAll());
+}
+
+// The window manager iconifies the game in full screen with nothing else open: the focus goes
+// to nobody (openbox's own window), and the game leaves full screen as its minimise button
+// does; restored, it is in full screen again.
+TEST_F(FullScreen, IconifiedByTheWindowManagerLeavesFullScreenAsAMinimiseDoes) {
+    ClickControl(frmGame->btnMaxi);
+    host.Minimize();
+    Pump();
+    Wait(300);
+    Wait(300);
+    EXPECT_TRUE(frmGame->FullScreen) << "still chosen";
+    ExpectNormalAt(100, 50);
+    host.Restore();
+    Pump();
+    ExpectFullScreen();
+}
+
 TEST_F(FullScreen, RestoreOnADisplayThatNowRefusesEndsInNormalMode) {
     ClickControl(frmGame->btnMaxi);
     AnotherProgramTakesTheFocus();

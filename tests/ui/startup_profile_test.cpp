@@ -48,6 +48,35 @@ struct GameRun {
     }
 };
 
+// The remembered window scale is asked of the host before any window opens; a scale from the
+// command line wins over it and is remembered in its place.
+TEST(StartupProfile, TheWindowScaleIsAppliedBeforeTheWindowsAndRemembered) {
+    ProfileFolder folder;
+    ProfileFolder::Write(folder.SettingsFile(), "sound = off\nstones = 1\nlevel = \nscale = 3\n");
+    {
+        RecordingHost host;
+        host.PushAt(5000, QuitEvent());
+        int scaleAtSplash = 0;
+        ASSERT_EQ(RunTessivo(
+                      host,
+                      [&](StartupStep step) {
+                          if (step == StartupStep::SplashShown) scaleAtSplash = host.DeviceScale();
+                      },
+                      folder.paths),
+                  0);
+        EXPECT_EQ(scaleAtSplash, 3);
+    }
+    {
+        RecordingHost host;
+        host.PushAt(5000, QuitEvent());
+        ASSERT_EQ(RunTessivo(host, {}, folder.paths, 2), 0);
+        EXPECT_EQ(host.WindowScale(), 2);
+    }
+    const auto back = ParseSettings(ProfileFolder::Read(folder.SettingsFile()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->WindowScale, 2);
+}
+
 TEST(StartupProfile, TheVeryFirstStartShowsHowToPlayOnceAfterTheSplash) {
     ProfileFolder folder;
     {

@@ -170,6 +170,13 @@ class Host {
     // Display pixels per logical pixel. A buffer presented with a device layer at this
     // scale (TBitmap::SetDeviceScale) is shown from it, so its text is drawn at that scale.
     virtual int DeviceScale() { return 1; }
+    // The normal mode's scale: the window's size on the desktop. 0 asks for the default (the
+    // largest that keeps the main window within two thirds of the screen, or the desktop's own
+    // scale if that is more); any other is kept within 1 and WindowScaleLimit(). In full screen
+    // it is kept for when full screen is left, which chooses its own.
+    virtual int WindowScale() { return DeviceScale(); }
+    virtual int WindowScaleLimit() { return 1; }
+    virtual void SetWindowScale(int k) { (void)k; }
     // The emulated full-screen mode: the logical screen becomes width x height, drawn at a
     // whole scale and centred on black, without changing the display's own mode; the windows
     // keep their logical places. False, and nothing changed, when the host cannot (the

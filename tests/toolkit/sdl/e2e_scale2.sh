@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# On a 1920 x 1080 display the normal scale is 2: every position, size, pointer coordinate and
-# hit test is in logical pixels, each shown as a sharp 2 x 2 block; full screen is scale 4.
+# On a 1920 x 1080 display at window scale 2: every position, size, pointer coordinate and hit
+# test is in logical pixels, each shown as a sharp 2 x 2 block; full screen is scale 4. With no
+# scale chosen the window opens at 3 there, the most within two thirds of the screen.
 PROBE=$1 XVFB_RUN=$2
 [ -z "${IN_XVFB:-}" ] && exec "$XVFB_RUN" --screen 1920x1080x24 -- env IN_XVFB=1 bash "$0" "$@"
 source "$(dirname "$0")/probe_lib.sh"
 
-probe_start
+probe_start PROBE_SCALE=0
+send screen
+expect '^screen 640 360' >/dev/null && pass "default scale 3: logical screen 640 x 360" || fail "default logical screen"
+send quit
+expect '^bye' 10 >/dev/null || fail "probe did not end"
+wait "$PROBE_PID" || fail "probe at the default scale ended badly"
+exec 3>&-
+rm -f "$T/in"
+
+probe_start PROBE_SCALE=2
 send screen
 expect '^screen 960 540' >/dev/null && pass "logical screen 960 x 540" || fail "logical screen"
 send create probe-big 320 240 100 50

@@ -341,6 +341,9 @@ int main() {
     std::unique_ptr<Probe> probe;
     try {
         probe = std::make_unique<Probe>();
+        // The window scale the test's pictures are made for: 1 unless it asks (0: the default).
+        const char* scale = std::getenv("PROBE_SCALE");
+        probe->host.SetWindowScale(scale && *scale ? std::atoi(scale) : 1);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -25,6 +25,9 @@ TEST(XErrors, RequestsAboutVanishedWindowsAreOutlived) {
         {BadDrawable, X_CopyArea, 0, shm, false},
         {BadAlloc, X_PutImage, 0, shm, false},
         {BadMatch, X_ConfigureWindow, 0, shm, false},
+        // The focus asked for a window that is not viewable (on fluxbox, at the first show).
+        {BadMatch, X_SetInputFocus, 0, shm, true},
+        {BadValue, X_SetInputFocus, 0, shm, false},
         {BadAtom, X_ChangeProperty, 0, shm, false},
         // Full screen with the main window destroyed from outside: SDL's shared-memory put.
         {BadDrawable, shm, put, shm, true},

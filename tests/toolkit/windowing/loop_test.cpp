@@ -145,10 +145,10 @@ TEST_F(Loop, DeactivateOnlyWhenAnotherProgramHoldsTheFocus) {
     }
     EXPECT_EQ(deactivations, 0);
 
-    // Another program: once the moment has passed, and only once.
+    // Another program, as X already says when the FocusOut is read: at once, and only once.
     host.ActivateOtherProgram();
     app->ProcessMessages();
-    EXPECT_EQ(deactivations, 0) << "still within the moment";
+    EXPECT_EQ(deactivations, 1) << "no wait once another program is known to have it";
     host.Advance(1000);
     app->ProcessMessages();
     EXPECT_EQ(deactivations, 1);
@@ -165,21 +165,93 @@ TEST_F(Loop, DeactivateOnlyWhenAnotherProgramHoldsTheFocus) {
     EXPECT_EQ(deactivations, 2);
 }
 
-// The wait for the moment to pass sleeps on the host clock like a timer; it does not spin.
-TEST_F(Loop, HandleMessageWakesWhenAStandingFocusOutIsDue) {
-    TForm* main = ShownForm(50, 50);
+// A host whose answer to "another program?" the test sets, with no event of its own.
+struct AnswerHost : HeadlessHost {
+    bool other = false;
+    bool OtherProgramFocused() override { return other; }
+};
+
+// While nobody is known to hold the focus, the wait sleeps on the host clock like a timer; it
+// does not spin, and another program found then is deactivation at that look.
+TEST(FocusCheck, HandleMessageWakesWhenAStandingFocusOutIsDue) {
+    AnswerHost host;
+    TApplication app(host);
+    TForm* main = app.CreateForm<TForm>();
+    main->SetClientSize(50, 50);
+    main->Show();
     int deactivations = 0;
+    app.OnDeactivate = [&](TObject*) { ++deactivations; };
+    host.FocusIn(main->WindowHandle());
+    app.ProcessMessages();
+    host.Push(HostEvent{HostEventType::FocusOut, main->WindowHandle()});
+    const std::uint64_t t0 = host.NowMs();
+    app.ProcessMessages();
+    EXPECT_EQ(deactivations, 0) << "nobody has it yet";
+    host.other = true;
+    host.PushAt(t0 + 60000, HostEvent{HostEventType::Quit}); // never reached in this test
+    app.HandleMessage();
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_GE(host.NowMs(), t0 + 250);
+    EXPECT_LT(host.NowMs(), t0 + 1000);
+}
+
+// A focus move between our own windows that passes through another program's for a moment
+// (a window manager that focuses the window beneath a closed dialog first) is deactivation
+// only where the FocusOut is read while the other program still has it; a FocusIn of ours in
+// the same batch leaves nothing to decide.
+TEST(FocusCheck, AFocusInInTheSameBatchIsNoDeactivation) {
+    AnswerHost host;
+    TApplication app(host);
+    TForm* main = app.CreateForm<TForm>();
+    main->SetClientSize(50, 50);
+    main->Show();
+    TForm* dialog = app.CreateForm<TForm>();
+    dialog->SetClientSize(20, 20);
+    dialog->Show();
+    int deactivations = 0;
+    app.OnDeactivate = [&](TObject*) { ++deactivations; };
+    host.FocusIn(dialog->WindowHandle());
+    app.ProcessMessages();
+    host.other = true;
+    host.Push(HostEvent{HostEventType::FocusOut, dialog->WindowHandle()});
+    host.Push(HostEvent{HostEventType::FocusIn, main->WindowHandle()});
+    app.ProcessMessages();
+    host.Advance(1000);
+    app.ProcessMessages();
+    EXPECT_EQ(deactivations, 0);
+}
+
+// The window manager iconifies the program (its own key, a task-bar click) with no other
+// window to give the focus to: the focus goes to nobody, and the minimise alone, once it has
+// stood, is the deactivation. A window-manager restart minimises and restores at once: none.
+TEST_F(Loop, IconifiedByTheWindowManagerIsDeactivationOnceItStands) {
+    TForm* main = ShownForm(50, 50);
+    int deactivations = 0, restores = 0;
     app->OnDeactivate = [&](TObject*) { ++deactivations; };
+    app->OnRestore = [&](TObject*) { ++restores; };
     host.FocusIn(main->WindowHandle());
     app->ProcessMessages();
-    host.ActivateOtherProgram();
-    const std::uint64_t t0 = host.NowMs();
+
+    host.RestartWindowManager();
+    for (int i = 0; i < 10; ++i) {
+        app->ProcessMessages();
+        host.Advance(100);
+    }
+    EXPECT_EQ(deactivations, 0) << "a restart is no iconify";
+
+    host.Minimize();
     app->ProcessMessages();
-    host.PushAt(t0 + 60000, HostEvent{HostEventType::Quit}); // never reached in this test
-    app->HandleMessage();
+    EXPECT_FALSE(host.OtherProgramFocused());
+    EXPECT_EQ(deactivations, 0) << "within the moment";
+    host.Advance(300);
+    app->ProcessMessages();
     EXPECT_EQ(deactivations, 1);
-    EXPECT_GT(host.NowMs(), t0);
-    EXPECT_LT(host.NowMs(), t0 + 1000);
+    host.Restore();
+    app->ProcessMessages();
+    EXPECT_EQ(restores, 2);
+    host.Advance(1000);
+    app->ProcessMessages();
+    EXPECT_EQ(deactivations, 1);
 }
 
 // A dialog closes: the window manager hands the focus on only a moment later, and the main
@@ -375,9 +447,9 @@ TEST(FocusCheck, NobodyFocusedIsAskedLessAndLessOften) {
     const std::uint64_t start = host.NowMs();
     while (host.NowMs() < start + 60000)
         app.HandleMessage();
-    // 250, 750, 1750, 3750 ms, then every 2 s: 32 looks in a minute, not 240.
-    EXPECT_GE(host.asked, 4);
-    EXPECT_LE(host.asked, 33);
+    // At once, then 250, 750, 1750, 3750 ms, then every 2 s: 34 looks in a minute, not 240.
+    EXPECT_GE(host.asked, 5);
+    EXPECT_LE(host.asked, 34);
     EXPECT_EQ(deactivations, 0);
     host.ActivateOtherProgram();
     const std::uint64_t other = host.NowMs();

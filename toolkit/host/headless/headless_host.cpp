@@ -15,7 +15,7 @@ HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::PushAt(std::uint64_t atMs, const HostEvent& ev) {
-    scheduled_.emplace(atMs, ev);
+    scheduled_.emplace(atMs, Scheduled{ev, false});
 }
 
 bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
@@ -24,7 +24,10 @@ bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
         if (scheduled_.empty() || scheduled_.begin()->first > until) return false;
         now_ = std::max(now_, scheduled_.begin()->first);
         while (!scheduled_.empty() && scheduled_.begin()->first <= now_) {
-            queue_.push_back(scheduled_.begin()->second);
+            const Scheduled& due = scheduled_.begin()->second;
+            queue_.push_back(due.ev);
+            // X sends a held key's repeats and its release to the window focused by then.
+            if (due.toFocused && focused_) queue_.back().window = focused_;
             scheduled_.erase(scheduled_.begin());
         }
         return true;
@@ -139,11 +142,11 @@ void HeadlessHost::HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms) {
         ev.repeat = true;
         for (std::uint64_t t = now_ + std::uint64_t(std::max(keyRepeat_.delayMs, 1)); t < up;
              t += std::uint64_t(std::max(keyRepeat_.intervalMs, 1)))
-            PushAt(t, ev);
+            scheduled_.emplace(t, Scheduled{ev, true});
     }
     ev.type = HostEventType::KeyUp;
     ev.repeat = false;
-    PushAt(up, ev);
+    scheduled_.emplace(up, Scheduled{ev, true});
 }
 
 namespace {
@@ -197,10 +200,13 @@ void HeadlessHost::Leave(WindowId w) {
     Push(Simple(HostEventType::MouseLeave, w));
 }
 
+// As openbox does with no other window to go to: the focus drops to its own window, nobody.
 void HeadlessHost::Minimize() {
     minimized_ = true;
     Push(Simple(HostEventType::Minimized));
-    if (focused_) FocusOut(focused_);
+    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    focused_ = 0;
+    otherProgramFocused_ = false;
 }
 
 void HeadlessHost::Restore() {
@@ -476,6 +482,11 @@ TPoint HeadlessHost::ScreenSize() {
     return screen_;
 }
 
+void HeadlessHost::SetWindowScale(int k) {
+    windowScale_ = std::clamp(k == 0 ? 1 : k, 1, windowScaleLimit_);
+    if (!fullScreen_) scale_ = windowScale_;
+}
+
 bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
     ++fullScreenRequests_;
     if (!grantFullScreen_) return false;
@@ -490,6 +501,7 @@ void HeadlessHost::LeaveFullScreen() {
     if (!fullScreen_) return;
     fullScreen_ = false;
     screen_ = normalScreen_;
+    scale_ = windowScale_;
     if (screenChangedInFullScreen_) {
         screenChangedInFullScreen_ = false;
         Push(Simple(HostEventType::ScreenChanged));

@@ -71,7 +71,7 @@ class HeadlessHost : public Host {
     void Key(WindowId w, std::uint16_t key); // down and up
     // The keyboard as X has it: a key held for ms goes down now and up ms later, and meanwhile
     // repeats after the delay and at the interval, unless it is Shift, Ctrl or Alt, which X
-    // never repeats.
+    // never repeats. The repeats and the release go to the window focused when they come.
     void HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms);
     void SetKeyRepeat(const KeyRepeatTiming& t) { keyRepeat_ = t; }
     void SetModifiers(std::uint16_t shift) { modifiers_ = shift; } // hsShift, hsCtrl, hsAlt held
@@ -79,7 +79,7 @@ class HeadlessHost : public Host {
     void FocusIn(WindowId w);
     void FocusOut(WindowId w);
     void Leave(WindowId w);
-    void Minimize(); // the user minimises the program
+    void Minimize(); // the user minimises the program; the focus goes to nobody
     void Restore();  // and brings it back: Restored, then the focus to the top window
     void Expose(WindowId w);
     void Quit();
@@ -133,7 +133,10 @@ class HeadlessHost : public Host {
     void SetScreenSize(int w, int h) { screen_ = {w, h}; }
     // The display's scale the toolkit is told (1 unless the test sets one); presents at
     // scale k also keep each window's picture k times its size, as a display would show it.
-    void SetDeviceScale(int k) { scale_ = k < 1 ? 1 : k; }
+    void SetDeviceScale(int k) { scale_ = windowScale_ = k < 1 ? 1 : k; }
+    // The largest window scale the screen takes (SetWindowScale keeps within it; default 4).
+    // The window scale is the device scale here; the logical screen stays as the test set it.
+    void SetWindowScaleLimit(int k) { windowScaleLimit_ = k < 1 ? 1 : k; }
     // The last presented picture at the host's scale (the logical one at scale 1).
     const TBitmap& DevicePicture(WindowId w) const;
     bool SaveDevicePicture(WindowId w, const std::string& path) const; // PNG
@@ -166,6 +169,9 @@ class HeadlessHost : public Host {
     void SetCursor(CursorId c) override { cursor_ = cursors_.count(c) ? c : 0; }
     TPoint ScreenSize() override;
     int DeviceScale() override { return scale_; }
+    int WindowScale() override { return windowScale_; }
+    int WindowScaleLimit() override { return windowScaleLimit_; }
+    void SetWindowScale(int k) override;
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
     void PlayWave(std::span<const std::uint8_t> wave) override;
@@ -183,7 +189,11 @@ class HeadlessHost : public Host {
 
     std::uint64_t now_ = 0;
     std::deque<HostEvent> queue_;
-    std::multimap<std::uint64_t, HostEvent> scheduled_;
+    struct Scheduled {
+        HostEvent ev;
+        bool toFocused = false; // a held key's: to the window focused when it comes
+    };
+    std::multimap<std::uint64_t, Scheduled> scheduled_;
     std::map<WindowId, Window> windows_;
     std::vector<WindowId> stack_; // bottom to top, before stay-on-top is applied
     std::vector<WindowId> raises_;
@@ -200,6 +210,7 @@ class HeadlessHost : public Host {
     std::vector<Cue> cues_;
     TPoint screen_;
     int scale_ = 1;
+    int windowScale_ = 1, windowScaleLimit_ = 4;
     TPoint normalScreen_;
     bool grantFullScreen_ = true, fullScreen_ = false;
     bool screenChangedInFullScreen_ = false; // told again once full screen is left

@@ -119,6 +119,8 @@ std::uint16_t VirtualKey(const SDL_Keysym& key) {
         return vkSemicolon;
     case SDLK_EQUALS:
         return vkEquals;
+    case SDLK_PLUS: // its own key on some layouts
+        return vkEquals;
     case SDLK_COMMA:
         return vkComma;
     case SDLK_MINUS:

@@ -1,13 +1,33 @@
 #include "scale.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tk::sdl {
 
-Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int fitW, int fitH) {
+int WindowScaleLimit(int desktopW, int desktopH, int fitW, int fitH) {
+    return std::max(1, std::min(desktopW / std::max(fitW, 1), desktopH / std::max(fitH, 1)));
+}
+
+int DefaultScale(int desktopW, int desktopH, int desktopSetting, int fitW, int fitH) {
+    const int twoThirds =
+        std::min(2 * desktopW / (3 * std::max(fitW, 1)), 2 * desktopH / (3 * std::max(fitH, 1)));
+    return std::clamp(std::max(twoThirds, desktopSetting), 1,
+                      WindowScaleLimit(desktopW, desktopH, fitW, fitH));
+}
+
+int DesktopScaleSetting(const char* gdkScale, int xftDpi) {
+    if (gdkScale && *gdkScale) {
+        char* end = nullptr;
+        const long k = std::strtol(gdkScale, &end, 10);
+        if (*end == '\0' && k >= 1 && k <= 16) return int(k);
+    }
+    return xftDpi >= 96 ? xftDpi / 96 : 0;
+}
+
+Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int k) {
     Scale s;
-    s.k = std::max(
-        1, std::min(desktopW / (2 * std::max(fitW, 1)), desktopH / (2 * std::max(fitH, 1))));
+    s.k = std::max(1, k);
     s.offsetX = desktopX;
     s.offsetY = desktopY;
     s.logicalW = desktopW / s.k;

@@ -19,9 +19,18 @@ struct Scale {
     int FloorDiv(int v) const { return v >= 0 ? v / k : -((-v + k - 1) / k); }
 };
 
-// Normal mode: the largest k for which a fitW x fitH window, k times enlarged, fits in half the
-// desktop (at least 1); the logical screen is the desktop divided by k.
-Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int fitW, int fitH);
+// The default normal scale for a fitW x fitH window: the largest k for which the window, k
+// times, stays within two thirds of the desktop's width and height, or the desktop's own scale
+// setting where that asks for more; never more than fits (WindowScaleLimit), never less than 1.
+int DefaultScale(int desktopW, int desktopH, int desktopSetting, int fitW, int fitH);
+// The largest k at which the window fits the desktop at all (at least 1).
+int WindowScaleLimit(int desktopW, int desktopH, int fitW, int fitH);
+// The desktop's scale setting: GDK_SCALE where set (a whole number), else the X resources'
+// Xft.dpi over 96 (GNOME and KDE set it for their scale); 0 when neither says.
+int DesktopScaleSetting(const char* gdkScale, int xftDpi);
+
+// Normal mode at scale k (at least 1); the logical screen is the desktop divided by k.
+Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int k);
 
 // Full screen: a width x height logical screen at the largest whole scale that fits the
 // desktop, centred. k is 0 when even scale 1 does not fit.

@@ -92,12 +92,21 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         ev.window = e.key.windowID;
         ev.key = vk;
         ev.shift = sdl::ShiftBits(sdl::ModsBeforeKey(e.key.keysym, down), buttons);
-        ev.repeat = down && e.key.repeat != 0;
+        ev.repeat = down && (e.key.repeat != 0 || xKeyRepeat);
+        xKeyRepeat = false;
+        // SDL lets every key go when no window of ours has the focus, and makes up a press for
+        // each key still held when one gets it again, right behind that FocusIn: the key was
+        // pressed elsewhere, so it comes on as a repeat, which the toolkit knows is no press.
+        if (down && !ev.repeat && e.key.windowID == focusGainedWindow &&
+            e.key.timestamp - focusGainedAt <= 1)
+            ev.repeat = true;
         return true;
     }
     case SDL_WINDOWEVENT:
         break;
     case SDL_SYSWMEVENT:
+        // Comes right before SDL's own event for the same X event.
+        if (const auto r = xKeys.Seen(e.syswm.msg)) xKeyRepeat = *r;
         WindowManagerMessage(e.syswm.msg);
         OutsideMessage(e.syswm.msg);
         return false;
@@ -111,9 +120,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     const WindowId id = e.window.windowID;
     if (id != 0 && id == coverId) {
         // The cover is part of the full-screen picture: a click on it hands the focus back
-        // to the program's window instead of deactivating the program.
+        // to the program's window instead of deactivating the program. Not while the program
+        // is minimised: a window manager (mutter) that iconifies the game gives the focus to
+        // the cover left on screen, and the game must leave full screen, not come back.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            if (SdlWindow* f = Find(lastFocused); f && f->visible) {
+            if (SdlWindow* f = Find(lastFocused); f && f->visible && !minimized) {
                 SDL_RaiseWindow(f->sdl);
                 ev.type = HostEventType::FocusIn;
                 ev.window = f->id;
@@ -133,6 +144,8 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         return true;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         lastFocused = id;
+        focusGainedWindow = id;
+        focusGainedAt = e.window.timestamp;
         mods = Uint16(SDL_GetModState()); // keys may have changed while we had no focus
         ev.type = HostEventType::FocusIn;
         return true;

@@ -52,11 +52,11 @@ bool IsRealDisplay() {
     return d && std::strcmp(d, "dummy") != 0 && std::strcmp(d, "offscreen") != 0;
 }
 
-sdl::Scale DesktopScale(int fitW, int fitH) {
+SDL_Rect DesktopBounds() {
     SDL_Rect b{};
     if (SDL_GetDisplayBounds(0, &b) != 0)
         throw std::runtime_error(std::string("cannot read the display's size: ") + SDL_GetError());
-    return sdl::NormalScale(b.x, b.y, b.w, b.h, fitW, fitH);
+    return b;
 }
 
 } // namespace
@@ -128,6 +128,7 @@ void SdlHost::Impl::RepaintAll(SdlWindow& w) {
 // window manager drops the state whenever the window is unmapped.
 void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
     sdl::TellState(w.sdl, w.visible, w.onTopWanted || fullScreen, w.skipTaskbar);
+    sdl::TellLayer(w.sdl, w.visible, fullScreen ? sdl::Layer::AboveCover : sdl::Layer::Normal);
 }
 
 // In full screen a window of no owner belongs to the cover, so that a click on the black
@@ -197,6 +198,31 @@ void SdlHost::Impl::Relayout(const sdl::Scale& from) {
     cursors.Rescale(scale.k);
 }
 
+// The normal scale changed: each window keeps its corner where it was on the desktop, moved in
+// only as far as it takes to stay on it.
+void SdlHost::Impl::Rescale(const SDL_Rect& desktop) {
+    for (auto& [id, w] : windows) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(w->sdl, &x, &y);
+        const int dw = std::max(1, w->width * scale.k), dh = std::max(1, w->height * scale.k);
+        x = std::max(desktop.x, std::min(x, desktop.x + desktop.w - dw));
+        y = std::max(desktop.y, std::min(y, desktop.y + desktop.h - dh));
+        SDL_SetWindowSize(w->sdl, dw, dh);
+        SDL_SetWindowPosition(w->sdl, x, y);
+        ApplyOnTop(*w);
+        RepaintAll(*w);
+    }
+    cursors.Rescale(scale.k);
+}
+
+sdl::Scale SdlHost::Impl::NormalFor(const SDL_Rect& desktop, int k) const {
+    const int limit = sdl::WindowScaleLimit(desktop.w, desktop.h, fitWidth, fitHeight);
+    const int chosen =
+        k == 0 ? sdl::DefaultScale(desktop.w, desktop.h, desktopScale, fitWidth, fitHeight)
+               : std::clamp(k, 1, limit);
+    return sdl::NormalScale(desktop.x, desktop.y, desktop.w, desktop.h, chosen);
+}
+
 SdlHost::SdlHost(int fitWidth, int fitHeight) {
     // Our own handlers turn the signals into Quit; SDL's would race with them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -236,7 +262,8 @@ SdlHost::SdlHost(int fitWidth, int fitHeight) {
         impl_->self = this;
         impl_->fitWidth = fitWidth;
         impl_->fitHeight = fitHeight;
-        impl_->normal = DesktopScale(fitWidth, fitHeight);
+        impl_->desktopScale = sdl::DesktopScaleSetting(std::getenv("GDK_SCALE"), sdl::XftDpi());
+        impl_->normal = impl_->NormalFor(DesktopBounds(), 0);
         SDL_GetDisplayBounds(0, &impl_->area);
         impl_->scale = impl_->normal;
     } catch (...) {
@@ -451,6 +478,30 @@ int SdlHost::DeviceScale() {
     return impl_->scale.k;
 }
 
+int SdlHost::WindowScale() {
+    return impl_->normal.k;
+}
+
+int SdlHost::WindowScaleLimit() {
+    SDL_Rect b{};
+    return SDL_GetDisplayBounds(0, &b) == 0
+               ? sdl::WindowScaleLimit(b.w, b.h, impl_->fitWidth, impl_->fitHeight)
+               : 1;
+}
+
+void SdlHost::SetWindowScale(int k) {
+    Impl& h = *impl_;
+    SDL_Rect b{};
+    if (SDL_GetDisplayBounds(0, &b) != 0) return;
+    h.chosenScale = k;
+    const sdl::Scale next = h.NormalFor(b, k);
+    if (next.k == h.normal.k) return;
+    h.normal = next;
+    if (h.fullScreen) return; // full screen chooses its own; this is for when it is left
+    h.scale = h.normal;
+    h.Rescale(b);
+}
+
 bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     (void)bpp; // the display keeps its own depth; only the logical screen changes
     Impl& h = *impl_;
@@ -471,6 +522,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         sdl::WatchScreenSize(cover); // SDL's new window reset the root's events
         sdl::TellState(cover, false, true, true);
+        sdl::TellLayer(cover, false, sdl::Layer::AboveDock);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);
         h.cover = cover;
@@ -482,6 +534,17 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     for (auto& [id, w] : h.windows)
         h.ApplyOwner(*w);
     h.Relayout(from);
+    // fluxbox brings a dialog back from an iconify below its main window and answers no raise
+    // of it: a dialog that is up already (full screen entered again on a restore) is mapped
+    // anew there, above its owner.
+    if (!h.windows.empty() && sdl::WindowManagerName(h.windows.begin()->second->sdl) == "Fluxbox")
+        for (auto& [id, w] : h.windows)
+            if (w->visible && w->owner != 0) {
+                SDL_HideWindow(w->sdl);
+                SDL_ShowWindow(w->sdl);
+                h.ApplyOnTop(*w);
+                h.RepaintAll(*w);
+            }
     // Above the cover, the focused one last so that it keeps the focus.
     for (auto& [id, w] : h.windows)
         if (w->visible && id != h.lastFocused) SDL_RaiseWindow(w->sdl);

@@ -46,6 +46,9 @@ class SdlHost final : public Host {
 
     TPoint ScreenSize() override;
     int DeviceScale() override;
+    int WindowScale() override;
+    int WindowScaleLimit() override;
+    void SetWindowScale(int k) override;
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
 

@@ -9,6 +9,7 @@
 #include "signals.h"
 #include "x11_present.h"
 #include "x11_wait_events.h"
+#include "x11_wm.h"
 
 #include <SDL.h>
 
@@ -48,11 +49,20 @@ struct SdlHost::Impl {
 
     sdl::Scale normal, scale;
     int fitWidth = 0, fitHeight = 0; // the window the normal scale is chosen for
+    int desktopScale = 0;            // the desktop's own scale setting, 0 when it says none
+    int chosenScale = 0;             // the player's window scale, 0 for the default
+    // The normal mode on a desktop of those bounds at scale k (0: the default).
+    sdl::Scale NormalFor(const SDL_Rect& desktop, int k) const;
     bool fullScreen = false;
     SDL_Window* cover = nullptr;
     WindowId coverId = 0;
 
     WindowId lastFocused = 0;
+    // The last focus gain (SDL's clock): the presses SDL makes up right behind it are no presses.
+    WindowId focusGainedWindow = 0;
+    Uint32 focusGainedAt = 0;
+    sdl::XKeyRepeats xKeys;
+    bool xKeyRepeat = false; // the X event behind the next key event was a held key's repeat
     bool minimized = false;
     Uint32 buttons = 0; // mouse buttons down, as the events told them
     // Modifiers as of the last key event taken from the queue; SDL_GetModState runs ahead of
@@ -70,6 +80,7 @@ struct SdlHost::Impl {
     std::uint64_t restackWindowStart = 0; // restacks are limited: a few per second at most
     int restacks = 0;
     void Relayout(const sdl::Scale& from);
+    void Rescale(const SDL_Rect& desktop);
     bool Translate(const SDL_Event& e, HostEvent& ev);
 
     // What other programs did (sdl_outside.cpp): events for the toolkit that no SDL event

@@ -181,7 +181,7 @@ void SdlHost::Impl::DisplayChanged() {
     // One change comes as several events; only a new size or place is news.
     if (SDL_RectEquals(&b, &area)) return;
     area = b;
-    normal = sdl::NormalScale(b.x, b.y, b.w, b.h, fitWidth, fitHeight);
+    normal = NormalFor(b, chosenScale);
     if (fullScreen) {
         // The cover and the scale follow the screen; the logical screen stays. Leaving full
         // screen later lands on the new screen, and the toolkit hears of it then.

@@ -14,6 +14,9 @@ bool IsHarmlessXError(int errorCode, int requestCode, int minorCode, int shmRequ
     // (X_PutImage, or SDL's own put through shared memory). Xlib's default handler turns each
     // into exit(1); the request had nothing left to act on, so the error is dropped.
     if (errorCode == BadWindow) return true;
+    // Focus asked for a window that is not viewable yet, or no longer (a race with its own
+    // mapping, or with another program): nothing to focus, nothing lost.
+    if (errorCode == BadMatch && requestCode == X_SetInputFocus) return true;
     if (errorCode != BadDrawable) return false;
     if (requestCode == X_PutImage) return true;
     return shmRequest != 0 && requestCode == shmRequest && minorCode == kShmPutImage;

@@ -19,6 +19,30 @@ int randrEvents = 0;
 // An unmapped input-only window that our reports to ourselves are sent through.
 Window courier = 0;
 
+// The window a window names in _NET_SUPPORTING_WM_CHECK, or 0.
+Window CheckWindowNamedBy(Display* d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window named = 0;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_WINDOW && count == 1) named = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return named;
+}
+
+// A window manager that claims no WM_Sn selection (fluxbox) still keeps the check window of
+// the desktop hints, which names itself while its manager lives; a dead manager's stale root
+// property names a window that is gone.
+Window LiveCheckWindow(Display* d) {
+    const Window check = CheckWindowNamedBy(d, DefaultRootWindow(d));
+    return check != 0 && CheckWindowNamedBy(d, check) == check ? check : 0;
+}
+
 } // namespace
 
 OutsideNews ReadOutside(const SDL_SysWMmsg* msg) {
@@ -122,7 +146,8 @@ bool WatchWindowManager(SDL_Window* any) {
     X11Window x;
     if (!X11Of(any, x)) return false;
     const std::string name = "WM_S" + std::to_string(DefaultScreen(x.display));
-    const Window owner = XGetSelectionOwner(x.display, XInternAtom(x.display, name.c_str(), False));
+    Window owner = XGetSelectionOwner(x.display, XInternAtom(x.display, name.c_str(), False));
+    if (owner == None) owner = LiveCheckWindow(x.display);
     if (owner != None && owner != managerOwner) {
         // Another client's window: asking for its structure events is allowed, and its
         // DestroyNotify then comes to us.

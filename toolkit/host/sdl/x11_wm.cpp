@@ -8,6 +8,8 @@
 #include "x11_window.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace tk::sdl {
@@ -117,6 +119,56 @@ void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar) {
     XFlush(d);
 }
 
+void TellLayer(SDL_Window* w, bool mapped, Layer to) {
+    X11Window x;
+    if (!X11Of(w, x)) return;
+    const long layer = long(to);
+    const Atom winLayer = Intern(x.display, "_WIN_LAYER");
+    if (mapped) {
+        SendToRoot(x, "_WIN_LAYER", layer, CurrentTime, 0, 0);
+    } else {
+        XChangeProperty(x.display, x.window, winLayer, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&layer), 1);
+    }
+    XFlush(x.display);
+}
+
+int XftDpi() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return 0;
+    int dpi = 0;
+    if (const char* resources = XResourceManagerString(d)) {
+        // "Xft.dpi:\t192" on a line of its own.
+        for (const char* p = std::strstr(resources, "Xft.dpi:"); p;
+             p = std::strstr(p + 1, "Xft.dpi:"))
+            if (p == resources || p[-1] == '\n') {
+                dpi = std::atoi(p + 8);
+                break;
+            }
+    }
+    XCloseDisplay(d);
+    return dpi;
+}
+
+std::string WindowManagerName(SDL_Window* any) {
+    X11Window x;
+    if (!X11Of(any, x)) return {};
+    const Window check = WmCheckWindow(x.display);
+    if (!check) return {};
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(x.display, check, Intern(x.display, "_NET_WM_NAME"), 0, 64, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 8) name.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+    }
+    return name;
+}
+
 void Activate(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;
@@ -168,9 +220,22 @@ std::vector<unsigned long> Stacking(SDL_Window* any) {
 void Restack(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;
-    // A direct user action, no sibling: the top of its layer.
+    // A direct user action, no sibling: the top of its layer. fluxbox knows no such message,
+    // but every window manager answers a plain raise.
     SendToRoot(x, "_NET_RESTACK_WINDOW", 2, 0, Above, 0);
+    XRaiseWindow(x.display, x.window);
     XFlush(x.display);
+}
+
+std::optional<bool> XKeyRepeats::Seen(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != KeyPress && e.type != KeyRelease) return std::nullopt;
+    const unsigned code = e.xkey.keycode & 0xFFu;
+    const bool wasDown = down_[code];
+    down_[code] = e.type == KeyPress;
+    if (e.type == KeyRelease) return std::nullopt;
+    return wasDown;
 }
 
 FocusHolder WhoHasFocus(std::span<SDL_Window* const> ours) {
