@@ -132,6 +132,9 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         ai.keyRepeat.Seen(app.GetHost(), ev, app.Now());
         if (f) FormKeyEvent(*f, ev);
         break;
+    case HostEventType::TextInput:
+        if (f) FormTextInput(*f, ev.text);
+        break;
     case HostEventType::CloseRequest:
         if (f) f->Close();
         break;

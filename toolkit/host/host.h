@@ -32,6 +32,8 @@ enum class HostEventType : std::uint8_t {
     Exposed,      // window: its pixels were lost and must be presented again
     Quit,       // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
     MouseLeave, // window: the pointer left it (hover states end)
+    TextInput,  // window (the focused one), text: what the keys typed, after the layout and any
+                // input method, as UTF-8; comes beside the KeyDown of the same keys
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
@@ -69,6 +71,7 @@ struct HostEvent {
     std::uint16_t key = 0; // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
                            // 96..105 keypad digits (also with NumLock off), 65..90 letters
     bool repeat = false;   // key auto-repeat
+    char text[32] = {};    // TextInput: UTF-8, NUL-terminated, a few characters at most
 };
 
 enum class HostHit : std::uint8_t { Client, Caption };
@@ -157,6 +160,13 @@ class Host {
         (void)key;
         return true;
     }
+
+    // TextInput events come only while this is on (a text field has the focus): off, the
+    // keyboard goes through no input method. Off at the start.
+    virtual void EnableTextInput(bool on) { (void)on; }
+    // The desktop's clipboard as UTF-8 text: empty when it holds no text or there is none.
+    virtual std::string ClipboardText() { return {}; }
+    virtual void SetClipboardText(const std::string& text) { (void)text; }
 
     // A fatal error: a message box when a display is there; stderr always.
     virtual void ShowFatalError(const std::string& message) = 0;

@@ -3,6 +3,7 @@
 #include "sdl_host_impl.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tk {
 
@@ -93,6 +94,15 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         ev.key = vk;
         ev.shift = sdl::ShiftBits(sdl::ModsBeforeKey(e.key.keysym, down), buttons);
         ev.repeat = down && e.key.repeat != 0;
+        return true;
+    }
+    case SDL_TEXTINPUT: {
+        if (!Find(e.text.windowID)) return false;
+        ev.type = HostEventType::TextInput;
+        ev.window = e.text.windowID;
+        static_assert(sizeof ev.text >= sizeof e.text.text);
+        std::memcpy(ev.text, e.text.text, sizeof e.text.text);
+        ev.text[sizeof ev.text - 1] = '\0';
         return true;
     }
     case SDL_WINDOWEVENT:

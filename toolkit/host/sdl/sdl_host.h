@@ -49,6 +49,9 @@ class SdlHost final : public Host {
 
     void PlayWave(std::span<const std::uint8_t> wave) override;
     sdl::AudioState SoundState(); // for tests that watch the device (audio.h)
+    void EnableTextInput(bool on) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
     void ShowFatalError(const std::string& message) override;
     KeyRepeatTiming KeyRepeat() override; // xkb_repeat.cpp
     bool RepeatsKey(std::uint16_t key) override;
