@@ -200,13 +200,13 @@ void TEdit::KeyDown(std::uint16_t& key, TShiftState s) {
     Host& host = Application->GetHost();
     switch (key) {
     case kLeft:
-        if (!shift && SelLength() > 0)
+        if (!shift && !ctrl && SelLength() > 0)
             SetCaret(SelStart());
         else
             SetCaret(ctrl ? WordLeft(caret_) : Prev(caret_), shift);
         break;
     case kRight:
-        if (!shift && SelLength() > 0)
+        if (!shift && !ctrl && SelLength() > 0)
             SetCaret(SelStart() + SelLength());
         else
             SetCaret(ctrl ? WordRight(caret_) : Next(caret_), shift);
