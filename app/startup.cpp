@@ -8,6 +8,7 @@
 #include "toolkit/host/host.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formEditor.h"
 #include "ui/formGame.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
@@ -56,6 +57,7 @@ void CreateWindows(tk::TApplication& app, const StartupObserver& observe) {
     frmConfig = app.CreateForm<TfrmConfig>();
     Tell(observe, StartupStep::ConfigFormCreated);
     frmGame->frmHelp = app.CreateForm<TfrmHelp>();
+    frmNew->frmEditor = app.CreateForm<TfrmEditor>();
 }
 
 // Once, after the splash: a timer fires only from the event loop, so the help opens right

@@ -55,6 +55,8 @@ LevelVerdict JudgeLevel(const LevelRecord& record, uint64_t maxNodes,
             if (Stone(start.CellAt(c, r).Value) && Unreachable(start, c, r)) {
                 verdict.kind = LevelVerdictKind::Lost;
                 verdict.why = "no stamp can lower " + CellName(c, r);
+                verdict.column = c;
+                verdict.row = r;
                 return verdict;
             }
         }

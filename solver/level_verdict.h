@@ -19,6 +19,7 @@ enum class LevelVerdictKind : uint8_t {
 struct LevelVerdict {
     LevelVerdictKind kind = LevelVerdictKind::Unknown;
     std::string why;         // Lost: one line for the player, e.g. "no stamp can lower C5"
+    int column = 0, row = 0; // Lost by a stone no stamp can lower: where it lies (else 0)
     std::vector<Stamp> line; // Winnable: the stamps, in an order the rules allow
     uint64_t nodes = 0;
 };

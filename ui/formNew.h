@@ -18,6 +18,7 @@ class TPaintBox;
 } // namespace tk
 class TZeBackground;
 class TZeButton;
+class TfrmEditor;
 
 class TfrmNew : public tk::TForm {
   public:
@@ -42,6 +43,8 @@ class TfrmNew : public tk::TForm {
     // entry it came from (its end is recorded under that entry's text).
     std::optional<LevelRecord> ChosenRecord;
     int ChosenEntry = -1;
+    // "Make a level", made at start-up with the dialogs; not a program-wide reference.
+    TfrmEditor* frmEditor = nullptr;
 
     void DrawPreview();
     // Starts level Game->LevelNo (or ChosenRecord) in the main window, as OK does when the
