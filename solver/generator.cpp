@@ -4,28 +4,35 @@
 #include <bit>
 
 #include "model/unitRandom.h"
+#include "solver/pace.h"
 
 namespace {
 
-// How each difficulty builds its boards.
+// How each difficulty builds its boards and times them.
 struct Recipe {
     int minStamps, maxStamps; // stamps laid down to build the board
     int maxValue;             // highest stone allowed
     int minBlocks, maxBlocks;
     int minSpare, maxSpare; // pieces given beyond those the board was built with
     int minRaised;          // stones each stamp must raise: 3 leaves the stock no slack
-    int ticksPerStamp;
+    int floor; // the fewest stamps a win may take: more stones than floor - 1 stamps lower
+    // The budget: a person's time for the proven line times this margin, in tenths.
+    int marginTenths;
 };
 
 constexpr Recipe kRecipes[] = {
-    {6, 9, 2, 0, 0, 3, 5, 2, 100},
-    {12, 16, 4, 1, 3, 1, 2, 2, 60},
-    {20, 26, 6, 2, 5, 0, 0, 3, 30},
+    {7, 10, 2, 0, 0, 3, 5, 2, 6, 25},
+    {14, 18, 4, 1, 3, 1, 2, 2, 12, 18},
+    {20, 26, 6, 2, 5, 0, 0, 3, 18, 13},
 };
 
 // Enough for every level these recipes make, most within a few thousand; a board that needs
 // more is drawn again rather than left to chance.
 constexpr uint64_t kProofBound = 40000;
+// Orders of the proven line weighed for the quickest one a person can play.
+constexpr uint64_t kOrderBound = 20000;
+// Boards drawn before the generator settles for the first proven one it had: a rule that can
+// never be met gives a level that breaks it (which the tests catch), never a loop without end.
 constexpr int kAttempts = 64;
 
 int Between(TRandomStream& rng, int low, int high) {
@@ -89,6 +96,14 @@ LevelRecord ToRecord(const Board& b, const int stock[5]) {
     return record;
 }
 
+int StoneTotal(const LevelRecord& record) {
+    int sum = 0;
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            if (record.CellValue(c, r) != ValueBlock) sum += record.CellValue(c, r);
+    return sum;
+}
+
 Hardness Measure(const LevelRecord& record, const SolveResult& proof) {
     Hardness h;
     h.stamps = static_cast<int>(proof.stamps.size());
@@ -121,8 +136,17 @@ int Hardness::Score() const {
     return 3 * stamps + 5 * depth + 2 * blocks + 4 * failedBits - std::min(slack, 30);
 }
 
-int TicksPerStamp(Difficulty difficulty) {
-    return kRecipes[static_cast<int>(difficulty)].ticksPerStamp;
+int BudgetTicks(int paceTicks, Difficulty difficulty) {
+    const int tenths = kRecipes[static_cast<int>(difficulty)].marginTenths;
+    const int ticks = (paceTicks * tenths + 9) / 10;
+    return (ticks + 49) / 50 * 50;
+}
+
+bool MostlyOneStamp(const std::vector<Stamp>& line) {
+    for (const Stamp& s : line)
+        if (2 * std::count(line.begin(), line.end(), s) > static_cast<std::ptrdiff_t>(line.size()))
+            return true;
+    return false;
 }
 
 TGame StartRecord(const LevelRecord& record) {
@@ -140,29 +164,38 @@ GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty) {
     const Recipe& recipe = kRecipes[static_cast<int>(difficulty)];
     TRandomStream rng(seed);
     GeneratedLevel level;
-    for (int attempt = 1;; ++attempt) {
+    bool have = false; // a level to fall back on, should no board keep every rule
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const Board board = Build(rng, recipe);
         int stock[5] = {0, board.used[1], board.used[2], board.used[3], board.used[4]};
         const int spare = Between(rng, recipe.minSpare, recipe.maxSpare);
         for (int i = 0; i < spare; ++i)
             ++stock[Between(rng, 1, 4)];
         LevelRecord record = ToRecord(board, stock);
+        // Too few stones for the floor: even the shortest win would be a trivial one.
+        const bool enoughStones = StoneTotal(record) > 3 * (recipe.floor - 1);
+        if (!enoughStones && have) continue;
         const TGame start = StartRecord(record);
         SolveResult proof = Solve(start, kProofBound);
-        if (!proof.solved) {
-            if (attempt < kAttempts) continue;
+        const bool proved = proof.solved && Replay(start, proof.stamps);
+        if (!proved) {
+            if (have) continue;
             // The board was built from a winning line: played back through the game's rules
             // it proves the level as well, only without the solver's measure of its depth.
             proof.stamps.assign(board.laid.rbegin(), board.laid.rend());
-            proof.solved = Replay(start, proof.stamps);
-            if (!proof.solved) continue; // cannot happen: every stamp finds its elbow raised
+            if (!Replay(start, proof.stamps)) continue; // cannot happen: each elbow is raised
         }
-        if (!Replay(start, proof.stamps)) continue;
-        const int ticks = recipe.ticksPerStamp * static_cast<int>(proof.stamps.size());
-        record.time = static_cast<uint16_t>((ticks + 49) / 50 * 50);
+        const bool good = enoughStones && proved && !MostlyOneStamp(proof.stamps);
+        if (!good && have) continue;
+        const PacedLine paced = QuickestOrder(start, proof.stamps, Hand{}, kOrderBound);
+        record.time = static_cast<uint16_t>(BudgetTicks(paced.ticks, difficulty));
         level.record = record;
         level.hardness = Measure(record, proof);
-        level.solution = std::move(proof.stamps);
-        return level;
+        level.solution = paced.stamps;
+        level.paceTicks = paced.ticks;
+        level.attempts = attempt;
+        have = true;
+        if (good) break;
     }
+    return level;
 }

@@ -24,15 +24,25 @@ struct Hardness {
 
 struct GeneratedLevel {
     LevelRecord record{};
-    std::vector<Stamp> solution; // plays the record to a win within its stock
+    // Plays the record to a win within its stock, in the quickest order found for a person.
+    std::vector<Stamp> solution;
+    int paceTicks = 0; // a person's time for that line (solver/pace.h): the budget's base
     Hardness hardness;
+    int attempts = 0; // boards drawn until one kept every rule (or the generator gave up)
 };
 
-// Ticks of the time budget for each stamp of the proven solution.
-int TicksPerStamp(Difficulty difficulty);
+// The time budget for a line a person plays in paceTicks: a margin of 2.5 at Easy, 1.8 at
+// Normal and 1.3 at Hard, rounded up to the next 50 ticks. Hard is harder by its board, and
+// still leaves a person time to spare.
+int BudgetTicks(int paceTicks, Difficulty difficulty);
+
+// One stamp makes up more than half of the line: a board that is one pile played over and over.
+bool MostlyOneStamp(const std::vector<Stamp>& line);
 
 // The same seed and difficulty give the same level on every machine: integer arithmetic, the
-// model's own random algorithm, and a solver bounded in positions, not time.
+// model's own random algorithm, and searches bounded in positions, not time. No board is
+// trivial: its stones need at least 6, 12 or 18 stamps (three stones a stamp at most), and a
+// proven line mostly one stamp is drawn again.
 GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty);
 
 // The game as it stands when the record has been loaded and its intro played.

@@ -5,17 +5,29 @@
 
 #include "model/unitLevels.h"
 #include "solver/generator.h"
+#include "solver/grade.h"
+#include "solver/pace.h"
 #include "tests/solver/play_by_rules.h"
 
 namespace {
 
 constexpr Difficulty kAll[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
-// The least time budget for each stamp of the proven solution.
-constexpr int kLeastTicks[] = {50, 35, 20};
+// The least budget over a person's time for the proven line, in hundredths.
+constexpr int kLeastMargin[] = {250, 180, 130};
+// The fewest stamps a win may take.
+constexpr int kFloor[] = {6, 12, 18};
 
 std::string Name(Difficulty d, uint64_t seed) {
     static const char* const names[] = {"easy", "normal", "hard"};
     return std::string(names[static_cast<int>(d)]) + " seed " + std::to_string(seed);
+}
+
+int StonePoints(const LevelRecord& r) {
+    int sum = 0;
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int row = 1; row <= BoardSize; ++row)
+            if (r.CellValue(c, row) != ValueBlock) sum += r.CellValue(c, row);
+    return sum;
 }
 
 uint64_t Fingerprint(const LevelRecord& record) {
@@ -43,13 +55,106 @@ TEST(Generator, EveryLevelOfATableOfSeedsIsWonByItsProofUnderTheGamesRules) {
             for (uint16_t word : r.reserved)
                 EXPECT_EQ(word, 0u);
             EXPECT_FALSE(StartRecord(r).BoardCleared());
+            const int i = static_cast<int>(d);
             const int stamps = static_cast<int>(level.solution.size());
             EXPECT_EQ(level.hardness.stamps, stamps);
-            EXPECT_GE(r.time, kLeastTicks[static_cast<int>(d)] * stamps);
-            EXPECT_EQ(r.time, (TicksPerStamp(d) * stamps + 49) / 50 * 50);
             EXPECT_GE(level.hardness.slack, 0);
+            // Timed for a person playing the line as it is handed over, with a margin, and
+            // within what the four-digit read-out shows.
+            EXPECT_EQ(level.paceTicks, PaceTicks(level.solution));
+            EXPECT_GE(100 * r.time, kLeastMargin[i] * level.paceTicks);
+            EXPECT_LT(100 * (r.time - 50), kLeastMargin[i] * level.paceTicks);
+            EXPECT_LE(r.time, 9999);
+            // No trivial board: even the shortest win takes the floor's stamps (at most three
+            // stones a stamp), and the line is not one stamp over and over.
+            EXPECT_GT(StonePoints(r), 3 * (kFloor[i] - 1));
+            EXPECT_GE(stamps, kFloor[i]);
+            EXPECT_FALSE(MostlyOneStamp(level.solution));
+            EXPECT_LT(level.attempts, 16) << "the rules are hard to meet: boards drawn again";
+            if (d == Difficulty::Hard) {
+                EXPECT_EQ(level.hardness.slack, 0) << "no spare pieces";
+            }
         }
     }
+}
+
+TEST(Generator, EasySeedsThatWereTwoStampsOnThreeStonesAreFullLevelsNow) {
+    for (uint64_t seed : {14ull, 111ull, 154ull}) {
+        SCOPED_TRACE(Name(Difficulty::Easy, seed));
+        const GeneratedLevel level = GenerateLevel(seed, Difficulty::Easy);
+        EXPECT_GE(level.solution.size(), 6u);
+        EXPECT_GE(StonePoints(level.record), 16);
+        EXPECT_FALSE(MostlyOneStamp(level.solution));
+    }
+}
+
+TEST(Generator, BudgetsOfKnownSeeds) {
+    // Seed 7 at Hard was 650 ticks for 21 stamps, about 0.3 s a stamp.
+    struct Known {
+        uint64_t seed;
+        Difficulty d;
+        int stamps, pace, budget;
+    };
+    for (const Known& k :
+         {Known{1, Difficulty::Easy, 10, 695, 1750}, Known{7, Difficulty::Easy, 12, 943, 2400},
+          Known{1, Difficulty::Normal, 16, 1084, 2000},
+          Known{7, Difficulty::Normal, 16, 1234, 2250}, Known{1, Difficulty::Hard, 23, 1482, 1950},
+          Known{7, Difficulty::Hard, 21, 1359, 1800}}) {
+        SCOPED_TRACE(Name(k.d, k.seed));
+        const GeneratedLevel level = GenerateLevel(k.seed, k.d);
+        EXPECT_EQ(static_cast<int>(level.solution.size()), k.stamps);
+        EXPECT_EQ(level.paceTicks, k.pace);
+        EXPECT_EQ(level.record.time, k.budget);
+    }
+}
+
+TEST(Generator, BudgetIsThePaceTimesTheMarginRoundedUpToFiftyTicks) {
+    struct Case {
+        int pace;
+        Difficulty d;
+        int budget;
+    };
+    for (const Case& c : {Case{100, Difficulty::Easy, 250}, Case{101, Difficulty::Easy, 300},
+                          Case{1000, Difficulty::Normal, 1800},
+                          Case{1001, Difficulty::Normal, 1850}, Case{1000, Difficulty::Hard, 1300},
+                          Case{1001, Difficulty::Hard, 1350}, Case{1, Difficulty::Hard, 50}}) {
+        EXPECT_EQ(BudgetTicks(c.pace, c.d), c.budget) << c.pace;
+    }
+}
+
+TEST(Generator, MostlyOneStampIsMoreThanHalfTheLineOneStamp) {
+    const Stamp a{4, 4, 5}, b{1, 4, 5}, c{4, 3, 5};
+    EXPECT_TRUE(MostlyOneStamp({a, a}));
+    EXPECT_TRUE(MostlyOneStamp({a, b, a}));
+    EXPECT_FALSE(MostlyOneStamp({a, b, a, c}));
+    EXPECT_FALSE(MostlyOneStamp({a, b, c}));
+    EXPECT_FALSE(MostlyOneStamp({}));
+}
+
+TEST(Generator, PlayersFindEasyEasierThanNormalAndNormalEasierThanHard) {
+    // What a player without the answer meets: the share of the stones a random player clears,
+    // how often a careful one (always lowering the most stones he can) wins, and the share of
+    // first stamps that keep the level winnable.
+    constexpr int kSample = 12;
+    double cleared[3] = {}, first[3] = {}, wins[3] = {}, careful[3] = {};
+    for (const Difficulty d : kAll) {
+        const int i = static_cast<int>(d);
+        for (uint64_t seed = 300; seed < 300 + kSample; ++seed) {
+            const Grade g = GradeLevel(GenerateLevel(seed, d).record, 100, seed);
+            cleared[i] += g.ClearedShare();
+            first[i] += g.FirstShare();
+            wins[i] += g.WinShare();
+            careful[i] += g.CarefulShare();
+        }
+    }
+    EXPECT_GT(cleared[0], cleared[1]);
+    EXPECT_GT(cleared[1], cleared[2]);
+    EXPECT_GT(first[0], first[1]);
+    EXPECT_GT(first[1], first[2]);
+    EXPECT_GT(careful[0], careful[1]);
+    EXPECT_GT(careful[1], careful[2]);
+    EXPECT_GT(wins[0], 0);
+    EXPECT_GE(wins[1], wins[2]);
 }
 
 TEST(Generator, HardnessRisesFromEasyToNormalToHard) {
@@ -91,9 +196,9 @@ TEST(Generator, SameSeedSameLevelAndOtherSeedsOthers) {
 TEST(Generator, LevelsAreTheSameOnEveryMachine) {
     // Pinned: a change here means every seed now gives another level than it did, on some
     // machine or on all of them.
-    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Easy).record), 8747838394900961207ull);
-    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Normal).record), 4144664608190751844ull);
-    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Hard).record), 6976509409289634487ull);
+    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Easy).record), 15654760644750665031ull);
+    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Normal).record), 8274287732255132390ull);
+    EXPECT_EQ(Fingerprint(GenerateLevel(1, Difficulty::Hard).record), 13316438217488402494ull);
 }
 
 TEST(Generator, LoadedRecordIsTheLevelAndLeavesTheTableAlone) {
