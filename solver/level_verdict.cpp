@@ -2,11 +2,12 @@
 
 #include "solver/cover.h"
 #include "solver/generator.h"
+#include "solver/pace.h"
 
 namespace {
 
-// Ticks a stamp holds the board before the next can be made.
-constexpr int kStampTicks = 9;
+// Steps the search for a person's quickest order may take: as many as the generator's.
+constexpr uint64_t kOrderSteps = 20000;
 
 bool Stone(uint8_t value) {
     return value >= 1 && value <= 6;
@@ -70,7 +71,7 @@ LevelVerdict JudgeLevel(const LevelRecord& record, uint64_t maxNodes,
     // Each stamp lowers three points at most and holds the board for its dissolve; a board
     // cleared on the tick the time runs out still wins.
     const int fewest = (points + 2) / 3;
-    if (kStampTicks * fewest > record.time) {
+    if (kDissolveTicks * fewest > record.time) {
         verdict.kind = LevelVerdictKind::Lost;
         verdict.why = "it needs " + std::to_string(fewest) + " stamps at least, more than the " +
                       "time holds";
@@ -88,7 +89,10 @@ LevelVerdict JudgeLevel(const LevelRecord& record, uint64_t maxNodes,
     verdict.nodes += result.nodes;
     if (result.solved) {
         verdict.kind = LevelVerdictKind::Winnable;
-        verdict.line = result.stamps;
+        const PacedLine paced = QuickestOrder(start, result.stamps, {}, kOrderSteps);
+        verdict.line = paced.stamps;
+        verdict.paceTicks = paced.ticks;
+        verdict.suggestedTime = BudgetTicks(paced.ticks, Difficulty::Normal);
     } else if (!result.cutShort) {
         verdict.kind = LevelVerdictKind::Lost;
     }

@@ -20,7 +20,9 @@ struct LevelVerdict {
     LevelVerdictKind kind = LevelVerdictKind::Unknown;
     std::string why;         // Lost: one line for the player, e.g. "no stamp can lower C5"
     int column = 0, row = 0; // Lost by a stone no stamp can lower: where it lies (else 0)
-    std::vector<Stamp> line; // Winnable: the stamps, in an order the rules allow
+    std::vector<Stamp> line; // Winnable: the stamps, in the quickest order found for a person
+    int paceTicks = 0;       // Winnable: a person's time for the line (solver/pace.h)
+    int suggestedTime = 0;   // Winnable: a budget with a Normal level's margin over that pace
     uint64_t nodes = 0;
 };
 

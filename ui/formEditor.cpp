@@ -232,9 +232,15 @@ void TfrmEditor::ShowVerdict() {
     }
     const LevelVerdict& v = judge->Verdict();
     switch (v.kind) {
-    case LevelVerdictKind::Winnable:
-        Say("Can be won in " + std::to_string(v.line.size()) + " stamps.");
+    case LevelVerdictKind::Winnable: {
+        const auto level = Current();
+        const bool short_ = level && level->Record.time < v.paceTicks;
+        Say("Winnable: " + std::to_string(v.line.size()) + " stamps.",
+            "A person needs " + Seconds(v.paceTicks) + ".",
+            (short_ ? "Too short: try " : "Suggested time: ") + std::to_string(v.suggestedTime) +
+                ".");
         break;
+    }
     case LevelVerdictKind::Lost:
         Say(v.why.empty() ? "Cannot be won." : "Cannot be won: " + v.why + ".");
         break;

@@ -3,6 +3,7 @@
 #include "solver/level_verdict.h"
 
 #include "solver/generator.h"
+#include "solver/pace.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,9 @@ TEST(LevelVerdict, AWinnableLevelComesWithALineThatWins) {
         const LevelVerdict v = JudgeLevel(Level(n));
         ASSERT_EQ(v.kind, LevelVerdictKind::Winnable) << n;
         EXPECT_TRUE(Replay(StartRecord(Level(n)), v.line)) << n;
+        // The pace is the line's as a person plays it, and the suggestion leaves time to spare.
+        EXPECT_EQ(v.paceTicks, PaceTicks(v.line)) << n;
+        EXPECT_GE(v.suggestedTime * 10, v.paceTicks * 18) << n;
     }
 }
 

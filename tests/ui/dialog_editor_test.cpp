@@ -121,7 +121,18 @@ TEST_F(EditorTest, TheVerdictFollowsTheLevel) {
     Pump();
     EXPECT_EQ(Verdict(), "Thinking...");
     AwaitVerdict();
-    EXPECT_EQ(Verdict().rfind("Can be won in ", 0), 0u) << Verdict();
+    EXPECT_EQ(Verdict().rfind("Winnable: ", 0), 0u) << Verdict();
+    const LevelVerdict& v = editor->judge->Verdict();
+    ASSERT_GT(v.paceTicks, 0);
+    EXPECT_NE(Verdict().find("A person needs "), std::string::npos) << Verdict();
+    EXPECT_NE(Verdict().find("Suggested time: " + std::to_string(v.suggestedTime) + "."),
+              std::string::npos)
+        << Verdict();
+    SaveShot(editor, "editor-winnable.png");
+    // A time below that pace is called too short.
+    SetField(editor->editTime, std::to_string(v.paceTicks - 1));
+    AwaitVerdict();
+    EXPECT_NE(Verdict().find("Too short: try "), std::string::npos) << Verdict();
     // A corner that the only piece leaves free can never be lowered: said in a few words.
     for (int piece : {1, 2, 4})
         SetField(editor->editStock[piece - 1], "0");
