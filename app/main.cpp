@@ -3,6 +3,7 @@
 #include "builtin_resources.h"
 #include "profile/paths.h"
 #include "toolkit/host/sdl/sdl_host.h"
+#include "ui/formGame.h"
 
 #include <cstdio>
 #include <exception>
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     tessivo::RegisterBuiltinResources();
     std::unique_ptr<tk::SdlHost> host;
     try {
-        host = std::make_unique<tk::SdlHost>();
+        host = std::make_unique<tk::SdlHost>(kGameWidth, kGameHeight);
     } catch (const std::exception& e) {
         // No display, so no message box: one line says why.
         std::fprintf(stderr, "tessivo: %s\n", e.what());

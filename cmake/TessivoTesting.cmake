@@ -14,7 +14,10 @@ else()
 endif()
 
 # tessivo_add_test(NAME <name> LABEL <layer> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable; every test in it is registered with CTest under the label.
+# One GoogleTest executable; every test in it is registered with CTest under the label, each
+# in a process of its own. Beside them the executable runs whole, once in its own order
+# (<name>.whole) and once shuffled (<name>.shuffled, the seed on its first lines), labelled
+# also "whole": a test that passes only alone, or only after another, fails there.
 function(tessivo_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -22,4 +25,7 @@ function(tessivo_add_test)
   gtest_discover_tests(${T_NAME}
     PROPERTIES LABELS ${T_LABEL}
     DISCOVERY_TIMEOUT 60)
+  add_test(NAME ${T_NAME}.whole COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME}.shuffled COMMAND ${T_NAME} --gtest_shuffle)
+  set_tests_properties(${T_NAME}.whole ${T_NAME}.shuffled PROPERTIES LABELS "${T_LABEL};whole")
 endfunction()

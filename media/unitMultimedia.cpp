@@ -121,6 +121,7 @@ void LoadMedia() {
     Background = std::move(bank.background);
     MoveAll(Banners, bank.banners);
     BannerBuffer = std::move(bank.bannerBuffer);
+    BannerCount = 0; // a new buffer has no dissolve under way
     MoveAll(Masks, bank.masks);
     MoveAll(Sprites, bank.sprites);
     MoveAll(MiniSprites, bank.minis);

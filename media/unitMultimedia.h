@@ -56,9 +56,10 @@ extern std::unique_ptr<tk::TBitmap> BannerBuffer; // what the banner dissolves i
 extern int32_t BannerCount;                       // crosses of the next dissolve step
 extern bool SoundOn;
 
-// Builds the whole bank from the resources, stone set 1 active, sound off. A missing or
-// damaged resource throws tk::EResourceError naming it; the bank is then as it was before
-// the call, so FreeMedia stays safe. Calling it again replaces the bank.
+// Builds the whole bank from the resources, stone set 1 active, sound off, no banner under
+// way (BannerCount 0), as at the start of a run, however the last run ended. A missing or
+// damaged resource throws tk::EResourceError naming it; the pictures and the banner are then
+// as they were before the call, so FreeMedia stays safe. Calling it again replaces the bank.
 void LoadMedia();
 // Copies stone set n (1 or 2) over Sprites and MiniSprites in place: the pictures keep their
 // keys and flags, Masks is not touched. On an error the active set stays whole.

@@ -1,12 +1,9 @@
 #include "toolkit/check_control.h"
 
 #include "toolkit/draw_3d.h"
+#include "toolkit/virtual_keys.h"
 
 namespace tk {
-
-namespace {
-constexpr std::uint16_t kSpace = 32;
-}
 
 TCheckControl::TCheckControl(TComponent* owner) : TCustomControl(owner) {
     TabStop = true;
@@ -39,7 +36,7 @@ void TCheckControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
 
 void TCheckControl::KeyDown(std::uint16_t& key, TShiftState s) {
     TCustomControl::KeyDown(key, s);
-    if (key == kSpace && (s & (ssAlt | ssCtrl)) == 0) {
+    if (key == vkSpace && (s & (ssAlt | ssCtrl)) == 0) {
         key = 0;
         Click();
     }

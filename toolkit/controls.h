@@ -59,8 +59,7 @@ using TShiftState = std::uint16_t; // bit set of TShiftFlag
 
 using TMouseEvent = std::function<void(TObject*, TMouseButton, TShiftState, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject*, TShiftState, int x, int y)>;
-// key is a virtual-key code (13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows, 96..105 keypad
-// digits); a handler may set it to 0 to say it used the key.
+// key is a virtual-key code (virtual_keys.h); a handler may set it to 0 to say it used the key.
 using TKeyEvent = std::function<void(TObject*, std::uint16_t& key, TShiftState)>;
 
 enum class TAlign : std::uint8_t { None, Top, Bottom, Left, Right, Client };

@@ -2,14 +2,15 @@
 
 #include "toolkit/draw_3d.h"
 #include "toolkit/host/host.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 
 namespace tk {
 
 namespace {
-constexpr std::uint16_t kBack = 8, kEnd = 35, kHome = 36, kLeft = 37, kRight = 39, kInsert = 45,
-                        kDelete = 46, kA = 65, kC = 67, kV = 86, kX = 88;
+constexpr std::uint16_t kA = vkLetter('A'), kC = vkLetter('C'), kV = vkLetter('V'),
+                        kX = vkLetter('X');
 
 bool Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -19,8 +20,10 @@ bool Continuation(char c) {
 // shortcut letters do not fire while the player types.
 bool TypesText(std::uint16_t key, TShiftState s) {
     if (s & (ssCtrl | ssAlt)) return false;
-    return key == 32 || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) ||
-           (key >= 96 && key <= 111) || (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
+    return key == vkSpace || (key >= vkDigit(0) && key <= vkDigit(9)) ||
+           (key >= vkLetter('A') && key <= vkLetter('Z')) ||
+           (key >= vkNumpad0 && key <= vkDivide) || (key >= vkSemicolon && key <= vkBackquote) ||
+           (key >= vkLeftBracket && key <= vkQuote);
 }
 
 bool WordChar(char c) {
@@ -199,31 +202,31 @@ void TEdit::KeyDown(std::uint16_t& key, TShiftState s) {
     const bool shift = (s & ssShift) != 0, ctrl = (s & ssCtrl) != 0;
     Host& host = Application->GetHost();
     switch (key) {
-    case kLeft:
+    case vkLeft:
         if (!shift && !ctrl && SelLength() > 0)
             SetCaret(SelStart());
         else
             SetCaret(ctrl ? WordLeft(caret_) : Prev(caret_), shift);
         break;
-    case kRight:
+    case vkRight:
         if (!shift && !ctrl && SelLength() > 0)
             SetCaret(SelStart() + SelLength());
         else
             SetCaret(ctrl ? WordRight(caret_) : Next(caret_), shift);
         break;
-    case kHome:
+    case vkHome:
         SetCaret(0, shift);
         break;
-    case kEnd:
+    case vkEnd:
         SetCaret(int(text_.size()), shift);
         break;
-    case kBack:
+    case vkBack:
         if (SelLength() > 0)
             Erase(SelStart(), SelStart() + SelLength());
         else
             Erase(ctrl ? WordLeft(caret_) : Prev(caret_), caret_);
         break;
-    case kDelete:
+    case vkDelete:
         if (shift && SelLength() > 0) { // Shift+Delete cuts, as Ctrl+X does
             host.SetClipboardText(SelText());
             Erase(SelStart(), SelStart() + SelLength());
@@ -233,7 +236,7 @@ void TEdit::KeyDown(std::uint16_t& key, TShiftState s) {
             Erase(caret_, ctrl ? WordRight(caret_) : Next(caret_));
         }
         break;
-    case kInsert: // Ctrl+Insert copies, Shift+Insert pastes
+    case vkInsert: // Ctrl+Insert copies, Shift+Insert pastes
         if (ctrl && SelLength() > 0) host.SetClipboardText(SelText());
         if (shift) Insert(host.ClipboardText());
         if (!ctrl && !shift) return;

@@ -1,5 +1,6 @@
 // Keys of a form: Tab and Shift+Tab walk the tab order; other keys go to the focused
 // control, and what it leaves unused to the form's own handler.
+#include "virtual_keys.h"
 #include "windowing_access.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 namespace tk {
 
 namespace {
-
-constexpr std::uint16_t kTab = 9;
 
 void CollectTabOrder(TWinControl& p, std::vector<TWinControl*>& out) {
     std::vector<TWinControl*> kids;
@@ -60,7 +59,7 @@ void FormKeyEvent(TForm& f, const HostEvent& ev) {
         if (fi.focused) fi.focused->KeyUp(key, shift);
         return;
     }
-    if (key == kTab && !(shift & (ssCtrl | ssAlt)) && SelectNext(f, !(shift & ssShift))) return;
+    if (key == vkTab && !(shift & (ssCtrl | ssAlt)) && SelectNext(f, !(shift & ssShift))) return;
     if (fi.focused) {
         fi.focused->KeyDown(key, shift);
         if (!FormAlive(&f)) return;

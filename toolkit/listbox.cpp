@@ -1,13 +1,13 @@
 #include "toolkit/listbox.h"
 
 #include "toolkit/draw_3d.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 
 namespace tk {
 
 namespace {
-constexpr std::uint16_t kPageUp = 33, kPageDown = 34, kEnd = 35, kHome = 36, kUp = 38, kDown = 40;
 // The classic scroll bar's auto-repeat: a pause, then a steady beat.
 constexpr std::uint32_t kRepeatDelayMs = 400, kRepeatRateMs = 50;
 // The tick of a marked item, 7 by 6, with its right edge this far from the row's end.
@@ -343,22 +343,22 @@ void TListBox::KeyDown(std::uint16_t& key, TShiftState s) {
     const int from = cur >= 0 ? cur : topIndex_;
     int to;
     switch (key) {
-    case kUp:
+    case vkUp:
         to = cur >= 0 ? cur - 1 : from;
         break;
-    case kDown:
+    case vkDown:
         to = cur >= 0 ? cur + 1 : from;
         break;
-    case kPageUp:
+    case vkPageUp:
         to = cur >= 0 ? cur - page : from;
         break;
-    case kPageDown:
+    case vkPageDown:
         to = cur >= 0 ? cur + page : from;
         break;
-    case kHome:
+    case vkHome:
         to = 0;
         break;
-    case kEnd:
+    case vkEnd:
         to = Count() - 1;
         break;
     default:

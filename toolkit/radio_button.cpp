@@ -1,14 +1,11 @@
 #include "toolkit/radio_button.h"
 
 #include "toolkit/button_glyphs.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 
 namespace tk {
-
-namespace {
-constexpr std::uint16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-}
 
 TRadioButton::TRadioButton(TComponent* owner) : TCheckControl(owner) {}
 
@@ -62,8 +59,8 @@ void TRadioButton::Click() {
 
 void TRadioButton::KeyDown(std::uint16_t& key, TShiftState s) {
     TCheckControl::KeyDown(key, s);
-    const bool back = key == kLeft || key == kUp;
-    const bool forward = key == kRight || key == kDown;
+    const bool back = key == vkLeft || key == vkUp;
+    const bool forward = key == vkRight || key == vkDown;
     if (!back && !forward) return;
     key = 0;
     std::vector<TRadioButton*> group = Group();

@@ -6,6 +6,7 @@
 #include "controls/ZeButton.h"
 #include "toolkit/forms.h"
 #include "toolkit/graphics.h"
+#include "toolkit/virtual_keys.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,15 +14,12 @@
 
 namespace dialog {
 
-// The keys the dialogs answer, as desktop dialogs do: Enter is OK, Escape is Cancel.
-constexpr std::uint16_t vkReturn = 13, vkEscape = 27;
-constexpr std::uint16_t vkPrior = 33, vkNext = 34, vkLeft = 37, vkRight = 39;
-
-// Enter runs ok and Escape cancel, and the key is used up; any other key is left as it is.
+// Enter runs ok and Escape cancel, as desktop dialogs do, and the key is used up; any other key
+// is left as it is.
 template <class Ok, class Cancel> void AnswerOkCancel(std::uint16_t& key, Ok ok, Cancel cancel) {
-    if (key == vkReturn)
+    if (key == tk::vkReturn)
         ok();
-    else if (key == vkEscape)
+    else if (key == tk::vkEscape)
         cancel();
     else
         return;

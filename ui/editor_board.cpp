@@ -2,12 +2,12 @@
 
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 
 namespace {
-constexpr std::uint16_t kBack = 8, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
-                        kDelete = 46, kA = 65, kF = 70, kX = 88;
+constexpr std::uint16_t kA = tk::vkLetter('A'), kF = tk::vkLetter('F'), kX = tk::vkLetter('X');
 constexpr tk::TColor kFrame = tk::RGB(255, 255, 255);
 constexpr tk::TColor kMark = tk::RGB(255, 40, 40);
 } // namespace
@@ -85,23 +85,23 @@ void TEditorBoard::KeyDown(std::uint16_t& key, tk::TShiftState s) {
     if (key == 0 || (s & (tk::ssCtrl | tk::ssAlt))) return;
     int dc = 0, dr = 0;
     switch (key) {
-    case kLeft:
+    case tk::vkLeft:
         dc = -1;
         break;
-    case kRight:
+    case tk::vkRight:
         dc = 1;
         break;
-    case kUp:
+    case tk::vkUp:
         dr = -1;
         break;
-    case kDown:
+    case tk::vkDown:
         dr = 1;
         break;
-    case kSpace:
+    case tk::vkSpace:
         Put(frameColumn_, frameRow_, tool_);
         break;
-    case kDelete:
-    case kBack:
+    case tk::vkDelete:
+    case tk::vkBack:
         Put(frameColumn_, frameRow_, ValueEmpty);
         break;
     default:

@@ -77,7 +77,7 @@ void TfrmAbout::ZeButton1Click(tk::TObject*) {
 }
 
 void TfrmAbout::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
-    if (key != dialog::vkReturn && key != dialog::vkEscape) return;
+    if (key != tk::vkReturn && key != tk::vkEscape) return;
     key = 0;
     ZeButton1Click(sender);
 }

@@ -83,7 +83,7 @@ tk::TFont Arial(int height, tk::TColor color, bool bold = false) {
 TfrmGame::TfrmGame(tk::TComponent* owner) : tk::TForm(owner) {
     SetCaption("Tessivo");
     SetBorderStyle(tk::TBorderStyle::None);
-    SetClientSize(320, 240);
+    SetClientSize(kGameWidth, kGameHeight);
     SetColor(tk::clBlack);
     OnCreate = [this](tk::TObject* s) { FormCreate(s); };
     OnDestroy = [this](tk::TObject* s) { FormDestroy(s); };

@@ -27,6 +27,9 @@ struct HintAnswer;
 // The screen cursor number the board view shows.
 inline constexpr int crGameCursor = 1;
 
+// The main window's size, which is also the display mode full screen asks for.
+inline constexpr int kGameWidth = 320, kGameHeight = 240;
+
 class TfrmGame : public tk::TForm {
   public:
     explicit TfrmGame(tk::TComponent* owner);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 240;
-
 tk::TImage* FramePiece(tk::TForm* form, const char* resource, int x, int y, int w, int h,
                        bool stretch) {
     auto* i = new tk::TImage(form);
@@ -87,9 +85,9 @@ void TfrmGame::PlaceAtStart() {
     FullScreen = false;
     tk::Application->OnDeactivate = [this](tk::TObject* s) { AppDeactivate(s); };
     tk::Application->OnRestore = [this](tk::TObject* s) { AppRestore(s); };
-    const int left = (tk::Screen->Width() - kWidth) / 3;
-    const int top = (tk::Screen->Height() - kHeight) / 3;
-    SetBounds(left, top, kWidth, kHeight);
+    const int left = (tk::Screen->Width() - kGameWidth) / 3;
+    const int top = (tk::Screen->Height() - kGameHeight) / 3;
+    SetBounds(left, top, kGameWidth, kGameHeight);
     SavedLeft = left;
     SavedTop = top;
 }
@@ -111,7 +109,7 @@ void TfrmGame::SetTopmost(bool onTop) {
 }
 
 bool TfrmGame::EnterFullScreen() {
-    if (!tk::Screen->ChangeDisplayMode(kWidth, kHeight, 16)) return false;
+    if (!tk::Screen->ChangeDisplayMode(kGameWidth, kGameHeight, 16)) return false;
     if (!inFullMode_) {
         SavedLeft = Left();
         SavedTop = Top();

@@ -7,6 +7,7 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "toolkit/paint_box.h"
+#include "toolkit/virtual_keys.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGameHint.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr std::uint32_t kIntroInterval = 100;
 constexpr std::uint32_t kPlayInterval = 10;
-
-// Virtual-key codes the window answers.
-constexpr std::uint16_t vkReturn = 13, vkShift = 16, vkControl = 17, vkH = 72;
-constexpr std::uint16_t vkLeft = 37, vkUp = 38, vkRight = 39, vkDown = 40;
-constexpr std::uint16_t vkF1 = 112, vkF2 = 113;
-constexpr std::uint16_t vkNumpad2 = 98, vkNumpad4 = 100, vkNumpad5 = 101, vkNumpad6 = 102,
-                        vkNumpad8 = 104;
 
 bool Steering(std::uint8_t state) {
     return state == gsIntro || state == gsPlaying || state == gsChanging;
@@ -117,24 +111,24 @@ void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShift
 
 void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
     if (Steering(Game->State)) {
-        if (key == vkControl || key == vkNumpad5) NextShape();
-        if (key == vkH) AskForHint();
+        if (key == tk::vkControl || key == tk::vkNumpad5) NextShape();
+        if (key == tk::vkLetter('H')) AskForHint();
         int dx = 0, dy = 0;
         switch (key) {
-        case vkLeft:
-        case vkNumpad4:
+        case tk::vkLeft:
+        case tk::vkNumpad4:
             dx = -1;
             break;
-        case vkRight:
-        case vkNumpad6:
+        case tk::vkRight:
+        case tk::vkNumpad6:
             dx = 1;
             break;
-        case vkUp:
-        case vkNumpad8:
+        case tk::vkUp:
+        case tk::vkNumpad8:
             dy = -1;
             break;
-        case vkDown:
-        case vkNumpad2:
+        case tk::vkDown:
+        case tk::vkNumpad2:
             dy = 1;
             break;
         default:
@@ -149,10 +143,10 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
             PlayCue(cueMove);
         }
     }
-    if (Game->State == gsPlaying && (key == vkReturn || key == vkShift)) TryStamp();
+    if (Game->State == gsPlaying && (key == tk::vkReturn || key == tk::vkShift)) TryStamp();
     // In every state, as the command buttons: F2 then Enter plays the chosen level again.
-    if (key == vkF1 && frmHelp) frmHelp->Show();
-    if (key == vkF2) frmNew->Show();
+    if (key == tk::vkF1 && frmHelp) frmHelp->Show();
+    if (key == tk::vkF2) frmNew->Show();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {

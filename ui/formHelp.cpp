@@ -88,16 +88,16 @@ void TfrmHelp::FormHide(tk::TObject*) {
 
 void TfrmHelp::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
     switch (key) {
-    case dialog::vkReturn:
-    case dialog::vkEscape:
+    case tk::vkReturn:
+    case tk::vkEscape:
         Close();
         break;
-    case dialog::vkLeft:
-    case dialog::vkPrior:
+    case tk::vkLeft:
+    case tk::vkPageUp:
         SetPage(1);
         break;
-    case dialog::vkRight:
-    case dialog::vkNext:
+    case tk::vkRight:
+    case tk::vkPageDown:
         SetPage(2);
         break;
     default:

@@ -5,6 +5,7 @@
 #include "builtin_resources.h"
 #include "toolkit/host/sdl/sdl_host.h"
 #include "toolkit/resources.h"
+#include "ui/formGame.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     tk::HideResourceForTesting(tk::TResourceKind::Bitmap, argv[1]);
     std::unique_ptr<tk::SdlHost> host;
     try {
-        host = std::make_unique<tk::SdlHost>();
+        host = std::make_unique<tk::SdlHost>(kGameWidth, kGameHeight);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "failing_start: %s\n", e.what());
         return 3;

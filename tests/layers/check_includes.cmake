@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a quoted include points up a layer or sideways: the layers of the program may
-# only include their own folder and the layers below them.
+# Fails when an include points up a layer or sideways: the layers of the program, and the
+# tools built beside it, may only include their own folder and the layers below them.
 #   cmake -DROOT=<tree> -P check_includes.cmake
 # Each folder lists what it may include (itself first). The host folders are part of the
 # toolkit but only app/ and the tests choose one, so nothing else may name them.
@@ -14,8 +14,14 @@ set(allowed_media "media;model;toolkit")
 set(allowed_controls "controls;toolkit")
 set(allowed_ui "ui;controls;media;solver;profile;model;toolkit")
 set(allowed_app "app;ui;controls;media;solver;profile;model;toolkit;toolkit/host/sdl;toolkit/host/headless")
+set(allowed_tools/artgen "tools/artgen;toolkit")
+set(allowed_tools/solve "tools/solve;solver;model")
 # Longest first, so a file under toolkit/host/sdl is not taken for the toolkit's own.
-set(layers toolkit/host/headless toolkit/host/sdl toolkit model solver profile media controls ui app)
+set(layers toolkit/host/headless toolkit/host/sdl toolkit tools/artgen tools/solve
+  model solver profile media controls ui app)
+# Folders the build puts on the include path besides the root (target_include_directories),
+# where an include that is neither beside the file nor under the root is found.
+set(search_dirs toolkit/host/sdl tools/artgen)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P check_includes.cmake")
@@ -33,8 +39,38 @@ function(layer_of path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# The file an include names, relative to the root, as the compiler looks for it: a quoted
+# one beside the including file first, then (either kind) under the root and the search
+# folders. Empty when it is none of the tree's (a system header, or one generated at build
+# time such as the resource table).
+function(resolve dir inc quoted out)
+  set(candidates "")
+  if(quoted)
+    list(APPEND candidates "${dir}")
+  endif()
+  list(APPEND candidates "." ${search_dirs})
+  foreach(c IN LISTS candidates)
+    if(EXISTS "${ROOT}/${c}/${inc}" AND NOT IS_DIRECTORY "${ROOT}/${c}/${inc}")
+      file(RELATIVE_PATH target "${ROOT}" "${ROOT}/${c}/${inc}")
+      set(${out} "${target}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
 set(bad 0)
 set(checked 0)
+
+# A tool the list above does not know would go unchecked.
+file(GLOB tool_dirs LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/tools/*")
+foreach(t IN LISTS tool_dirs)
+  if(IS_DIRECTORY "${ROOT}/${t}" AND NOT DEFINED allowed_${t})
+    message("${t}/: a tool the layer check has no entry for")
+    math(EXPR bad "${bad} + 1")
+  endif()
+endforeach()
+
 foreach(l IN LISTS layers)
   file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${l}/*.h" "${ROOT}/${l}/*.cpp")
   foreach(f IN LISTS files)
@@ -44,23 +80,29 @@ foreach(l IN LISTS layers)
     endif()
     math(EXPR checked "${checked} + 1")
     get_filename_component(dir "${f}" DIRECTORY)
-    file(STRINGS "${ROOT}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${ROOT}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
-      # As the compiler looks: beside the file first, then from the root.
-      if(EXISTS "${ROOT}/${dir}/${inc}")
-        file(RELATIVE_PATH target "${ROOT}" "${ROOT}/${dir}/${inc}")
-      elseif(EXISTS "${ROOT}/${inc}")
-        set(target "${inc}")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(inc "${CMAKE_MATCH_1}")
+        set(quoted TRUE)
+        set(shown "\"${inc}\"")
+      elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        set(inc "${CMAKE_MATCH_1}")
+        set(quoted FALSE)
+        set(shown "<${inc}>")
       else()
-        continue() # generated at build time (the resource table)
+        continue()
+      endif()
+      resolve("${dir}" "${inc}" ${quoted} target)
+      if(target STREQUAL "")
+        continue()
       endif()
       layer_of("${target}" to)
       if(to STREQUAL "")
         continue() # outside the program's layers (tests, resources)
       endif()
       if(NOT to IN_LIST allowed_${own})
-        message("${f}: includes \"${inc}\" (${to}), which ${own}/ may not use")
+        message("${f}: includes ${shown} (${to}), which ${own}/ may not use")
         math(EXPR bad "${bad} + 1")
       endif()
     endforeach()
@@ -71,6 +113,6 @@ if(checked EQUAL 0)
   message(FATAL_ERROR "no source files under ${ROOT}")
 endif()
 if(bad GREATER 0)
-  message(FATAL_ERROR "${bad} include(s) point up or sideways")
+  message(FATAL_ERROR "${bad} include(s) or folder(s) break the layers")
 endif()
 message("${checked} files keep to their layers")

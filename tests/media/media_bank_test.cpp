@@ -213,8 +213,12 @@ TEST_F(MediaTest, FailedStoneSetSwitchKeepsTheActiveSetWhole) {
 
 TEST_F(MediaTest, LoadingAgainReplacesTheBankAndFreeingTwiceIsHarmless) {
     LoadStoneSet(2);
+    SoundOn = true;
+    ResetBanner(); // as a level start does: a run that ended during a level
     LoadMedia();
     ExpectStoneSet(1);
+    EXPECT_FALSE(SoundOn);
+    EXPECT_EQ(BannerCount, 0) << "the next run would start with the last one's banner";
     FreeMedia();
     EXPECT_TRUE(BankEmpty());
     FreeMedia();

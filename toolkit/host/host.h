@@ -68,8 +68,8 @@ struct HostEvent {
     std::uint16_t shift = 0; // HostShift bits, state before the event
     int clicks = 1;
     int wheel = 0;
-    std::uint16_t key = 0; // virtual-key code: 13 Enter, 16 Shift, 17 Ctrl, 37..40 arrows,
-                           // 96..105 keypad digits (also with NumLock off), 65..90 letters
+    std::uint16_t key = 0; // virtual-key code (virtual_keys.h); the keypad digits also with
+                           // NumLock off
     bool repeat = false;   // key auto-repeat
     char text[32] = {};    // TextInput: UTF-8, NUL-terminated, a few characters at most
 };
@@ -85,57 +85,81 @@ struct KeyRepeatTiming {
 struct WindowDesc {
     std::string title;
     int width = 0, height = 0; // outer size in logical pixels (a borderless window: the client)
-    int left = 0, top = 0;
-    // The window it belongs to (0: none). The window manager keeps it above its owner and
-    // raises and minimises it with it, as with a dialog and its main window.
+    int left = 0, top = 0;     // outer top-left corner on the logical screen
+    // The window it belongs to (0, or a window that is not live: none). The window manager
+    // keeps it above its owner and raises and minimises it with it, as with a dialog and its
+    // main window.
     WindowId owner = 0;
     bool taskbarEntry = true; // listed on its own in the task bar and the window list
 };
 
-// Coordinates are logical pixels; see docs/architecture.md ("Scale and full screen").
+// Coordinates are logical pixels: window positions on the logical screen (ScreenSize; in
+// full screen the emulated one), everything else relative to the window's own corner; see
+// docs/architecture.md ("Text and scale"). Every call taking a WindowId ignores one that is
+// not a live window (0, never created, or destroyed): it does nothing, and WindowPosition
+// gives (0, 0). Events name only live windows, or none (Minimized, Restored, Quit). Nothing
+// the caller passes by reference is kept after the call unless it says so.
 class Host {
   public:
     virtual ~Host() = default;
 
-    // Milliseconds on a monotonic clock.
+    // Milliseconds on a monotonic clock that never goes back (from an arbitrary start).
     virtual std::uint64_t NowMs() = 0;
-    // Next event, waiting at most timeoutMs (0 polls, negative waits for ever). False when
-    // there was none in time.
+    // The next event, waiting at most timeoutMs for one (0 polls, negative waits for ever).
+    // False when there was none in time.
     virtual bool WaitEvent(HostEvent& ev, int timeoutMs) = 0;
 
-    // Native borderless windows, created hidden.
+    // A native borderless window, created hidden, the id unique for the host's life. Throws
+    // std::runtime_error when the display refuses one.
     virtual WindowId CreateWindow(const WindowDesc& desc) = 0;
+    // The window goes, with its hit test; the windows it owned stay. If it had the focus, the
+    // window manager hands it on (to a window of ours or not).
     virtual void DestroyWindow(WindowId w) = 0;
+    // Maps or unmaps the window; showing it presents all of its last picture again.
     virtual void ShowWindow(WindowId w, bool visible) = 0;
+    // Moves the outer top-left corner; the window manager may move it too, unannounced.
     virtual void MoveWindow(WindowId w, int left, int top) = 0;
+    // The outer size; a negative one counts as 0. The next present gives the pixels.
     virtual void ResizeWindow(WindowId w, int width, int height) = 0;
+    // Where the window is now, as the window manager has it (after a drag too).
     virtual TPoint WindowPosition(WindowId w) = 0;
+    // Whether the window stays above every window that does not. A window manager forgets
+    // the state of a hidden window, so say it again after each showing.
     virtual void SetStayOnTop(WindowId w, bool onTop) = 0;
-    virtual void RaiseWindow(WindowId w) = 0; // also gives it the focus
+    // To the top of its layer; a visible window also gets the focus (FocusOut, FocusIn).
+    virtual void RaiseWindow(WindowId w) = 0;
     // The title the desktop shows for the window (task bar, window list).
     virtual void SetWindowTitle(WindowId w, const std::string& title) {
         (void)w;
         (void)title;
     }
+    // The window's icon, copied; its transparent colour, if any, is see-through. An empty
+    // picture, or a host without icons, leaves the icon as it was.
     virtual void SetWindowIcon(WindowId w, const TBitmap& icon) {
         (void)w;
         (void)icon;
     }
-    // Shows the changed rectangles of a client-sized buffer. The buffer is read during the
-    // call only.
+    // Shows the changed rectangles (clipped to it) of a client-sized buffer; a buffer of
+    // another size resizes the window's picture first. The buffer is read during the call
+    // only; an empty one is ignored. A hidden or minimised window keeps what it was given
+    // and shows it when it is back.
     virtual void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) = 0;
-    // The window manager asks which kind of area a point is; unset means all client.
+    // The window manager asks which kind of area a point is (client pixels); the host keeps
+    // the function until it is replaced or the window goes. Unset means all client.
     virtual void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) = 0;
-    // Minimises every window of the program.
+    // Minimises every visible window of the program (Minimized follows).
     virtual void MinimizeAll() = 0;
     // Whether another program holds the keyboard focus now: false when a window of ours does,
     // or nobody (a window manager restarting). Asked once a FocusOut has stood a while.
     virtual bool OtherProgramFocused() { return true; }
 
-    // Mouse cursors. CreateCursor may return 0 when the display cannot make cursors.
+    // A mouse cursor from a picture (copied) and one byte per pixel, row by row, non-zero
+    // where it is see-through (missing bytes: opaque); the hot spot is clamped into it. 0,
+    // the standard arrow, when the picture is empty or the display cannot make cursors.
     virtual CursorId CreateCursor(const TBitmap& picture,
                                   const std::vector<std::uint8_t>& transparent, int hotX,
                                   int hotY) = 0;
+    // The cursor over every window of the program; 0 or an unknown id is the arrow.
     virtual void SetCursor(CursorId c) = 0;
 
     // The screen in logical pixels.
@@ -144,17 +168,21 @@ class Host {
     // scale (TBitmap::SetDeviceScale) is shown from it, so its text is drawn at that scale.
     virtual int DeviceScale() { return 1; }
     // The emulated full-screen mode: the logical screen becomes width x height, drawn at a
-    // whole scale and centred on black, without changing the display's own mode. False when
-    // the host cannot.
+    // whole scale and centred on black, without changing the display's own mode; the windows
+    // keep their logical places. False, and nothing changed, when the host cannot (the
+    // display is too small for width x height).
     virtual bool EnterFullScreen(int width, int height, int bpp) = 0;
+    // Back to the desktop's screen and scale; nothing when not in full screen.
     virtual void LeaveFullScreen() = 0;
 
-    // Starts a RIFF WAVE clip and returns at once; a clip still sounding stops. Silent when
-    // there is no device or the clip cannot start.
+    // Starts a RIFF WAVE clip (read during the call only) and returns at once; a clip still
+    // sounding stops. Silent when there is no device or the clip cannot start.
     virtual void PlayWave(std::span<const std::uint8_t> wave) = 0;
 
     // Keys the host does not repeat itself (X never repeats Shift, Ctrl or Alt) are repeated
     // above it, at the desktop's pace, as every held key repeats on the original platform.
+    // KeyRepeat is that pace, asked when such a key goes down; RepeatsKey whether the host
+    // repeats this virtual key itself.
     virtual KeyRepeatTiming KeyRepeat() { return {}; }
     virtual bool RepeatsKey(std::uint16_t key) {
         (void)key;
@@ -168,7 +196,8 @@ class Host {
     virtual std::string ClipboardText() { return {}; }
     virtual void SetClipboardText(const std::string& text) { (void)text; }
 
-    // A fatal error: a message box when a display is there; stderr always.
+    // A fatal error, told once: one line on stderr and, on a display, a message box that
+    // returns once the user has dismissed it (the headless host records it instead).
     virtual void ShowFatalError(const std::string& message) = 0;
 };
 

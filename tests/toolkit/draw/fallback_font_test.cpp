@@ -1,12 +1,14 @@
 // Text with no system font at all: fontconfig is pointed at a configuration that knows no
-// font directory, before anything asks it for one (each test runs in a process of its own).
+// font directory, before anything asks it for one.
 #include "toolkit/graphics.h"
 #include "toolkit/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace tk;
 
@@ -27,15 +29,23 @@ TFont Arial(int height, bool bold = false) {
 
 } // namespace
 
+// The line is said once a run, so the run must be one that has drawn no text yet: a fresh copy
+// of this program that runs only this test, whatever the others here have drawn already.
 TEST(FallbackFont, SaysOnceOnStderrThatNoSystemFontWasFound) {
     ASSERT_TRUE(kNoFonts);
-    testing::internal::CaptureStderr();
-    MeasureText(Arial(11), "Play sounds");
-    MeasureText(Arial(11, true), "Sounds:");
-    RenderText(Arial(11), "Play sounds", 4);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("no system font found"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStderr();
+            MeasureText(Arial(11), "Play sounds");
+            MeasureText(Arial(11, true), "Sounds:");
+            RenderText(Arial(11), "Play sounds", 4);
+            const std::string err = testing::internal::GetCapturedStderr();
+            const bool once = std::count(err.begin(), err.end(), '\n') == 1;
+            std::fputs(err.c_str(), stderr); // the parent matches it
+            std::_Exit(once ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "no system font found");
 }
 
 TEST(FallbackFont, MeasuresLikeTheInstalledLiberationSans) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 using namespace tk;
 
@@ -66,7 +69,10 @@ TEST(PngWrite, RgbaRoundTripsAndRefusesWrongSizes) {
 TEST(PngWrite, SaveReportsFailure) {
     TBitmap b(2, 2);
     EXPECT_FALSE(SavePng(b, "/nonexistent-dir/x.png"));
-    const std::string path = ::testing::TempDir() + "tessivo_pngwrite_test.png";
+    // Its own name: the same test may be running at once in another process (the binary run
+    // whole beside its tests one by one, or another build's).
+    const std::string path =
+        ::testing::TempDir() + "tessivo_pngwrite_test." + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(SavePng(b, path));
     EXPECT_EQ(pngtest::ReadFileBytes(path), EncodePng(b));
     std::remove(path.c_str());

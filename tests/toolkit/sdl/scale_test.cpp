@@ -20,15 +20,23 @@ TEST(NormalScale, LargestWholeScaleFittingHalfTheDesktop) {
         {7680, 1080, 2, 3840, 540},
     };
     for (const NormalCase& c : cases) {
-        const auto s = NormalScale(0, 0, c.w, c.h);
+        const auto s = NormalScale(0, 0, c.w, c.h, 320, 240);
         EXPECT_EQ(s.k, c.k) << c.w << "x" << c.h;
         EXPECT_EQ(s.logicalW, c.logicalW) << c.w << "x" << c.h;
         EXPECT_EQ(s.logicalH, c.logicalH) << c.w << "x" << c.h;
     }
 }
 
+TEST(NormalScale, FitsTheWindowItIsGiven) {
+    // A window twice the size halves the scale; the tighter direction decides.
+    EXPECT_EQ(NormalScale(0, 0, 2560, 1920, 320, 240).k, 4);
+    EXPECT_EQ(NormalScale(0, 0, 2560, 1920, 640, 480).k, 2);
+    EXPECT_EQ(NormalScale(0, 0, 2560, 1920, 640, 240).k, 2);
+    EXPECT_EQ(NormalScale(0, 0, 2560, 1920, 320, 960).k, 1);
+}
+
 TEST(NormalScale, MapsBothWaysAroundTheDisplayOrigin) {
-    const auto s = NormalScale(100, 50, 1920, 1080);
+    const auto s = NormalScale(100, 50, 1920, 1080, 320, 240);
     EXPECT_EQ(s.ToDevice(10, 20), (TPoint{120, 90}));
     EXPECT_EQ(s.ToLogical(120, 90), (TPoint{10, 20}));
     EXPECT_EQ(s.ToLogical(121, 91), (TPoint{10, 20}));

@@ -114,7 +114,7 @@ void DrawPattern(TBitmap& b) {
 }
 
 struct Probe {
-    SdlHost host;
+    SdlHost host{320, 240}; // the game's window, so the display scale is the game's
     std::map<WindowId, std::unique_ptr<TBitmap>> buffers;
     std::map<WindowId, TRect> captions;
     bool running = true;

@@ -24,9 +24,10 @@ TEST(HeadlessHost, WaitingSleepsOnTheSimulatedClock) {
 
 TEST(HeadlessHost, InputHelpersCarryTheButtonsHeldBefore) {
     HeadlessHost host;
-    host.Press(1, 5, 6, HostButton::Left);
-    host.MoveTo(1, 7, 8);
-    host.Release(1, 7, 8, HostButton::Left);
+    const WindowId w = host.CreateWindow({"t", 10, 10, 0, 0});
+    host.Press(w, 5, 6, HostButton::Left);
+    host.MoveTo(w, 7, 8);
+    host.Release(w, 7, 8, HostButton::Left);
     HostEvent down, move, up;
     ASSERT_TRUE(host.WaitEvent(down, 0));
     ASSERT_TRUE(host.WaitEvent(move, 0));
@@ -82,8 +83,49 @@ TEST(HeadlessHost, CursorsCanBeRefusedLikeADisplayWithout) {
     HeadlessHost host;
     TBitmap pic(2, 2);
     EXPECT_NE(host.CreateCursor(pic, {0, 0, 0, 0}, 0, 0), 0u);
+    EXPECT_EQ(host.CreateCursor(TBitmap(0, 0), {}, 0, 0), 0u) << "nothing to show";
+    const CursorId c = host.CreateCursor(pic, {}, 5, -1);
+    EXPECT_EQ(host.Cursors().at(c).hotX, 1) << "the hot spot is kept on the picture";
+    EXPECT_EQ(host.Cursors().at(c).hotY, 0);
     host.SetCursorsSupported(false);
     EXPECT_EQ(host.CreateCursor(pic, {0, 0, 0, 0}, 0, 0), 0u);
+    host.SetCursor(7);
+    EXPECT_EQ(host.CurrentCursor(), 0u) << "an unknown cursor is the arrow";
+}
+
+// As the real host: a window that is not live is no one's business, and its events, queued
+// or handed on later, never arrive.
+TEST(HeadlessHost, AWindowThatIsGoneGetsNoEventsAndIgnoresCalls) {
+    HeadlessHost host;
+    host.SetFocusDelay(30);
+    const WindowId a = host.CreateWindow({"a", 10, 10, 0, 0});
+    const WindowId b = host.CreateWindow({"b", 10, 10, 0, 0});
+    host.ShowWindow(a, true);
+    host.ShowWindow(b, true);
+    host.FocusIn(b);
+    host.Key(b, 65);
+    host.DestroyWindow(b); // the focus goes to a, 30 ms later
+    host.DestroyWindow(a); // before it arrives
+    HostEvent ev;
+    EXPECT_FALSE(host.WaitEvent(ev, 100)) << "got an event of window " << ev.window;
+    host.MoveWindow(a, 5, 5);
+    host.ResizeWindow(a, 5, 5);
+    host.Present(a, TBitmap(5, 5), std::vector<TRect>{{0, 0, 5, 5}});
+    EXPECT_EQ(host.WindowPosition(a), (TPoint{0, 0}));
+    EXPECT_EQ(host.Find(a), nullptr);
+}
+
+TEST(HeadlessHost, ANegativeSizeIsNoneAndAnEmptyBufferShowsNothing) {
+    HeadlessHost host;
+    const WindowId w = host.CreateWindow({"t", 4, 3, 0, 0});
+    host.ResizeWindow(w, -2, 3);
+    EXPECT_EQ(host.Get(w).width, 0);
+    host.ResizeWindow(w, 4, 3);
+    TBitmap buf(4, 3);
+    host.Present(w, buf, std::vector<TRect>{{0, 0, 4, 3}});
+    host.Present(w, TBitmap(0, 0), std::vector<TRect>{{0, 0, 4, 3}});
+    EXPECT_EQ(host.Picture(w).Width(), 4) << "the last picture stays";
+    EXPECT_EQ(host.Get(w).presentCount, 1u);
 }
 
 } // namespace

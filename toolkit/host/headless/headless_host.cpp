@@ -2,6 +2,7 @@
 
 #include "toolkit/device_layer.h"
 #include "toolkit/png_write.h"
+#include "toolkit/virtual_keys.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -39,6 +40,10 @@ bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
             now_ += std::uint64_t(timeoutMs); // slept the whole timeout
         }
     }
+    // As a real host, never an event of a window that is gone (a focus handed on later, or
+    // input the test queued before the program closed the window).
+    while (!queue_.empty() && queue_.front().window != 0 && !Find(queue_.front().window))
+        queue_.pop_front();
     if (queue_.empty()) return false;
     ev = queue_.front();
     queue_.pop_front();
@@ -137,7 +142,7 @@ void HeadlessHost::Type(WindowId w, std::string_view utf8) {
 }
 
 bool HeadlessHost::RepeatsKey(std::uint16_t key) {
-    return key != 16 && key != 17 && key != 18;
+    return key != vkShift && key != vkControl && key != vkAlt;
 }
 
 void HeadlessHost::HoldKey(WindowId w, std::uint16_t key, std::uint64_t ms) {
@@ -341,9 +346,9 @@ void HeadlessHost::MoveWindow(WindowId w, int left, int top) {
 
 void HeadlessHost::ResizeWindow(WindowId w, int width, int height) {
     if (Window* win = Lookup(w)) {
-        win->width = width;
-        win->height = height;
-        win->picture->SetSize(std::max(0, width), std::max(0, height));
+        win->width = std::max(0, width);
+        win->height = std::max(0, height);
+        win->picture->SetSize(win->width, win->height);
     }
 }
 
@@ -374,7 +379,7 @@ void HeadlessHost::SetWindowTitle(WindowId w, const std::string& title) {
 
 void HeadlessHost::Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) {
     Window* win = Lookup(w);
-    if (!win) return;
+    if (!win || buffer.Empty()) return;
     TBitmap& pic = *win->picture;
     if (pic.Width() != buffer.Width() || pic.Height() != buffer.Height())
         pic.SetSize(buffer.Width(), buffer.Height());
@@ -452,9 +457,10 @@ void HeadlessHost::MinimizeAll() {
 
 CursorId HeadlessHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>&,
                                     int hotX, int hotY) {
-    if (!cursorsSupported_) return 0;
+    if (!cursorsSupported_ || picture.Empty()) return 0;
     const CursorId id = nextCursor_++;
-    cursors_[id] = {picture.Width(), picture.Height(), hotX, hotY};
+    cursors_[id] = {picture.Width(), picture.Height(), std::clamp(hotX, 0, picture.Width() - 1),
+                    std::clamp(hotY, 0, picture.Height() - 1)};
     return id;
 }
 

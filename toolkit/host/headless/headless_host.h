@@ -160,7 +160,7 @@ class HeadlessHost : public Host {
     bool OtherProgramFocused() override { return focused_ == 0 && otherProgramFocused_; }
     CursorId CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
                           int hotX, int hotY) override;
-    void SetCursor(CursorId c) override { cursor_ = c; }
+    void SetCursor(CursorId c) override { cursor_ = cursors_.count(c) ? c : 0; }
     TPoint ScreenSize() override;
     int DeviceScale() override { return scale_; }
     bool EnterFullScreen(int width, int height, int bpp) override;

@@ -1,5 +1,6 @@
 #include "keys.h"
 
+#include "../../virtual_keys.h"
 #include "../host.h"
 
 namespace tk::sdl {
@@ -7,25 +8,25 @@ namespace tk::sdl {
 namespace {
 
 // The keypad digits go by position, so NumLock off (where X reports End, Down, ...) still
-// gives 96..105, as the game's keypad controls expect.
+// gives them, as the game's keypad controls expect.
 std::uint16_t KeypadByScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9)
-        return std::uint16_t(97 + (sc - SDL_SCANCODE_KP_1));
+        return std::uint16_t(vkNumpad1 + (sc - SDL_SCANCODE_KP_1));
     switch (sc) {
     case SDL_SCANCODE_KP_0:
-        return 96;
+        return vkNumpad0;
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return vkReturn;
     case SDL_SCANCODE_KP_MULTIPLY:
-        return 106;
+        return vkMultiply;
     case SDL_SCANCODE_KP_PLUS:
-        return 107;
+        return vkAdd;
     case SDL_SCANCODE_KP_MINUS:
-        return 109;
+        return vkSubtract;
     case SDL_SCANCODE_KP_PERIOD:
-        return 110;
+        return vkDecimal;
     case SDL_SCANCODE_KP_DIVIDE:
-        return 111;
+        return vkDivide;
     default:
         return 0;
     }
@@ -55,96 +56,96 @@ Uint16 ModOfKey(SDL_Keycode sym) {
 std::uint16_t VirtualKey(const SDL_Keysym& key) {
     if (std::uint16_t kp = KeypadByScancode(key.scancode)) return kp;
     const SDL_Keycode sym = key.sym;
-    if (sym >= SDLK_a && sym <= SDLK_z) return std::uint16_t('A' + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9) return std::uint16_t('0' + (sym - SDLK_0));
-    if (sym >= SDLK_F1 && sym <= SDLK_F12) return std::uint16_t(112 + (sym - SDLK_F1));
+    if (sym >= SDLK_a && sym <= SDLK_z) return std::uint16_t(vkLetter('A') + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return std::uint16_t(vkDigit(0) + (sym - SDLK_0));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return std::uint16_t(vkF1 + (sym - SDLK_F1));
     switch (sym) {
     case SDLK_BACKSPACE:
-        return 8;
+        return vkBack;
     case SDLK_TAB:
-        return 9;
+        return vkTab;
     case SDLK_RETURN:
-        return 13;
+        return vkReturn;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-        return 16;
+        return vkShift;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-        return 17;
+        return vkControl;
     case SDLK_LALT:
     case SDLK_RALT:
-        return 18;
+        return vkAlt;
     case SDLK_PAUSE:
-        return 19;
+        return vkPause;
     case SDLK_CAPSLOCK:
-        return 20;
+        return vkCapsLock;
     case SDLK_ESCAPE:
-        return 27;
+        return vkEscape;
     case SDLK_SPACE:
-        return 32;
+        return vkSpace;
     case SDLK_PAGEUP:
-        return 33;
+        return vkPageUp;
     case SDLK_PAGEDOWN:
-        return 34;
+        return vkPageDown;
     case SDLK_END:
-        return 35;
+        return vkEnd;
     case SDLK_HOME:
-        return 36;
+        return vkHome;
     case SDLK_LEFT:
-        return 37;
+        return vkLeft;
     case SDLK_UP:
-        return 38;
+        return vkUp;
     case SDLK_RIGHT:
-        return 39;
+        return vkRight;
     case SDLK_DOWN:
-        return 40;
+        return vkDown;
     case SDLK_PRINTSCREEN:
-        return 44;
+        return vkPrintScreen;
     case SDLK_INSERT:
-        return 45;
+        return vkInsert;
     case SDLK_DELETE:
-        return 46;
+        return vkDelete;
     case SDLK_LGUI:
-        return 91;
+        return vkLeftSuper;
     case SDLK_RGUI:
-        return 92;
+        return vkRightSuper;
     case SDLK_APPLICATION:
-        return 93;
+        return vkApplication;
     case SDLK_NUMLOCKCLEAR:
-        return 144;
+        return vkNumLock;
     case SDLK_SCROLLLOCK:
-        return 145;
+        return vkScrollLock;
     case SDLK_SEMICOLON:
-        return 186;
+        return vkSemicolon;
     case SDLK_EQUALS:
-        return 187;
+        return vkEquals;
     case SDLK_COMMA:
-        return 188;
+        return vkComma;
     case SDLK_MINUS:
-        return 189;
+        return vkMinus;
     case SDLK_PERIOD:
-        return 190;
+        return vkPeriod;
     case SDLK_SLASH:
-        return 191;
+        return vkSlash;
     case SDLK_BACKQUOTE:
-        return 192;
+        return vkBackquote;
     case SDLK_LEFTBRACKET:
-        return 219;
+        return vkLeftBracket;
     case SDLK_BACKSLASH:
-        return 220;
+        return vkBackslash;
     case SDLK_RIGHTBRACKET:
-        return 221;
+        return vkRightBracket;
     case SDLK_QUOTE:
-        return 222;
+        return vkQuote;
     default:
         break;
     }
     // A layout without Latin letters still has the keys where A..Z and 0..9 are.
     if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
-        return std::uint16_t('A' + (key.scancode - SDL_SCANCODE_A));
+        return std::uint16_t(vkLetter('A') + (key.scancode - SDL_SCANCODE_A));
     if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
-        return std::uint16_t('1' + (key.scancode - SDL_SCANCODE_1));
-    if (key.scancode == SDL_SCANCODE_0) return '0';
+        return std::uint16_t(vkDigit(1) + (key.scancode - SDL_SCANCODE_1));
+    if (key.scancode == SDL_SCANCODE_0) return vkDigit(0);
     return 0;
 }
 

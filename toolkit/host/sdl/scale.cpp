@@ -4,9 +4,10 @@
 
 namespace tk::sdl {
 
-Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH) {
+Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int fitW, int fitH) {
     Scale s;
-    s.k = std::max(1, std::min(desktopW / (2 * 320), desktopH / (2 * 240)));
+    s.k = std::max(
+        1, std::min(desktopW / (2 * std::max(fitW, 1)), desktopH / (2 * std::max(fitH, 1))));
     s.offsetX = desktopX;
     s.offsetY = desktopY;
     s.logicalW = desktopW / s.k;

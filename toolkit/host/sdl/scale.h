@@ -19,9 +19,9 @@ struct Scale {
     int FloorDiv(int v) const { return v >= 0 ? v / k : -((-v + k - 1) / k); }
 };
 
-// Normal mode: the largest k for which 320k x 240k fits in half the desktop (at least 1); the
-// logical screen is the desktop divided by k.
-Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH);
+// Normal mode: the largest k for which a fitW x fitH window, k times enlarged, fits in half the
+// desktop (at least 1); the logical screen is the desktop divided by k.
+Scale NormalScale(int desktopX, int desktopY, int desktopW, int desktopH, int fitW, int fitH);
 
 // Full screen: a width x height logical screen at the largest whole scale that fits the
 // desktop, centred. k is 0 when even scale 1 does not fit.

@@ -51,11 +51,11 @@ bool IsRealDisplay() {
     return d && std::strcmp(d, "dummy") != 0 && std::strcmp(d, "offscreen") != 0;
 }
 
-sdl::Scale DesktopScale() {
+sdl::Scale DesktopScale(int fitW, int fitH) {
     SDL_Rect b{};
     if (SDL_GetDisplayBounds(0, &b) != 0)
         throw std::runtime_error(std::string("cannot read the display's size: ") + SDL_GetError());
-    return sdl::NormalScale(b.x, b.y, b.w, b.h);
+    return sdl::NormalScale(b.x, b.y, b.w, b.h, fitW, fitH);
 }
 
 } // namespace
@@ -193,7 +193,7 @@ void SdlHost::Impl::Relayout(const sdl::Scale& from) {
     cursors.Rescale(scale.k);
 }
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(int fitWidth, int fitHeight) {
     // Our own handlers turn the signals into Quit; SDL's would race with them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A software surface from the start: asking for one later may recreate the X window.
@@ -229,7 +229,7 @@ SdlHost::SdlHost() {
     }
     try {
         impl_ = std::make_unique<Impl>();
-        impl_->normal = DesktopScale();
+        impl_->normal = DesktopScale(fitWidth, fitHeight);
         impl_->scale = impl_->normal;
     } catch (...) {
         impl_.reset();

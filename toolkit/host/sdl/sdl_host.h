@@ -14,8 +14,10 @@ struct AudioState;
 
 class SdlHost final : public Host {
   public:
-    // Throws std::runtime_error with one line when no display can be opened.
-    SdlHost();
+    // The display scale is the largest whole one at which a fitWidth by fitHeight window (the
+    // program's main window) takes at most half the desktop each way. Throws
+    // std::runtime_error with one line when no display can be opened.
+    SdlHost(int fitWidth, int fitHeight);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;

@@ -130,14 +130,6 @@ void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar) {
     XFlush(d);
 }
 
-bool ScreenPosition(SDL_Window* w, int& x, int& y) {
-    X11Window xw;
-    if (!X11Of(w, xw)) return false;
-    Window child = 0;
-    return XTranslateCoordinates(xw.display, xw.window, DefaultRootWindow(xw.display), 0, 0, &x, &y,
-                                 &child) != 0;
-}
-
 void Activate(SDL_Window* w) {
     X11Window x;
     if (!X11Of(w, x)) return;

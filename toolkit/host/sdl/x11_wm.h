@@ -18,10 +18,6 @@ void SetOwner(SDL_Window* w, SDL_Window* owner);
 // them written for its next mapping; a mapped one is told through the window manager.
 void TellState(SDL_Window* w, bool mapped, bool onTop, bool skipTaskbar);
 
-// Where the window's top-left corner is on the screen, asked of the X server; false when it
-// cannot tell (SDL's own idea of it may be stale after the window manager restarted).
-bool ScreenPosition(SDL_Window* w, int& x, int& y);
-
 // Activates the window as a direct request of the user (the window manager's focus-stealing
 // rules would otherwise refuse an old timestamp): the game hands the focus between its own
 // windows only in answer to the player's clicks.

@@ -2,6 +2,8 @@
 // may need it goes down, so an `xset r rate` made while the game runs counts at once.
 #include "sdl_host_impl.h"
 
+#include "../../virtual_keys.h"
+
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -56,13 +58,13 @@ KeyRepeatTiming SdlHost::KeyRepeat() {
 bool SdlHost::RepeatsKey(std::uint16_t key) {
     KeySym syms[2];
     switch (key) {
-    case 16:
+    case vkShift:
         syms[0] = XK_Shift_L, syms[1] = XK_Shift_R;
         break;
-    case 17:
+    case vkControl:
         syms[0] = XK_Control_L, syms[1] = XK_Control_R;
         break;
-    case 18:
+    case vkAlt:
         syms[0] = XK_Alt_L, syms[1] = XK_Alt_R;
         break;
     default:

@@ -1,0 +1,26 @@
+cmake_minimum_required(VERSION 3.25)
+# The layer check over a tree of planted faults: it must fail and name exactly the faults
+# listed in the tree's expected.txt, no more (the tree's allowed includes) and no fewer.
+#   cmake -DCHECK=<check_includes.cmake> -DFIXTURE=<tree> -P check_fixture.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURE} -P ${CHECK}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the check passed a tree of planted faults:\n${out}${err}")
+endif()
+string(REPLACE "\n" ";" lines "${out}${err}")
+set(got "")
+foreach(line IN LISTS lines)
+  if(line MATCHES ": (includes |a tool )")
+    list(APPEND got "${line}")
+  endif()
+endforeach()
+file(STRINGS "${FIXTURE}/expected.txt" wanted)
+list(SORT got)
+list(SORT wanted)
+if(NOT got STREQUAL wanted)
+  string(REPLACE ";" "\n  " got_text "${got}")
+  string(REPLACE ";" "\n  " wanted_text "${wanted}")
+  message(FATAL_ERROR "the check named\n  ${got_text}\nwhere the fixture plants\n  ${wanted_text}")
+endif()
+list(LENGTH got n)
+message("the check fails the fixture on its ${n} planted faults and nothing else")
