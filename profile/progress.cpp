@@ -4,6 +4,9 @@
 #include "profile/settings.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,9 +20,58 @@ std::string_view NextField(std::string_view& rest) {
     return field;
 }
 
+// The record of a kind other than the original one, which the first fields hold.
+template <class P> auto* OtherSlot(P& p, TWinKind kind) {
+    if (kind.Hinted) return &p.Hinted[int(kind.Clock)];
+    if (kind.Clock == ClockMode::Relaxed) return &p.Relaxed;
+    if (kind.Clock == ClockMode::Off) return &p.Off;
+    return static_cast<decltype(&p.Relaxed)>(nullptr);
+}
+
+// Every kind but the original one, in the order the file lists them.
+std::vector<TWinKind> OtherKinds() {
+    std::vector<TWinKind> kinds;
+    for (bool hinted : {false, true})
+        for (int c = 0; c < ClockModeCount; ++c) {
+            const TWinKind k{static_cast<ClockMode>(c), hinted};
+            if (!k.IsOriginal()) kinds.push_back(k);
+        }
+    return kinds;
+}
+
+std::string KindWords(TWinKind kind, bool random) {
+    return std::string(random ? "random-" : "") + (kind.Hinted ? "hinted " : "clock ") +
+           std::string(ClockModeName(kind.Clock));
+}
+
 } // namespace
 
-bool TProgress::Record(const std::string& name, bool won, int timeLeft, int percent) {
+TLevelBest BestOf(const TLevelProgress& p, TWinKind kind) {
+    if (const TLevelBest* other = OtherSlot(p, kind)) return *other;
+    return {p.Won, p.BestTime};
+}
+
+bool WonAny(const TLevelProgress& p) {
+    if (p.Won) return true;
+    for (TWinKind k : OtherKinds())
+        if (BestOf(p, k).Won) return true;
+    return false;
+}
+
+TRandomBest BestOf(const TRandomProgress& p, TWinKind kind) {
+    if (const TRandomBest* other = OtherSlot(p, kind)) return *other;
+    return {p.Wins, p.BestTime};
+}
+
+int WinsOfAnyKind(const TRandomProgress& p) {
+    long long wins = p.Wins;
+    for (TWinKind k : OtherKinds())
+        wins += BestOf(p, k).Wins;
+    return int(std::min<long long>(wins, kMaxWins));
+}
+
+bool TProgress::Record(const std::string& name, bool won, int timeLeft, int percent,
+                       TWinKind kind) {
     if (!StorableName(name)) return false;
     timeLeft = std::clamp(timeLeft, 0, kMaxTime);
     percent = std::clamp(percent, 0, 100);
@@ -27,8 +79,13 @@ bool TProgress::Record(const std::string& name, bool won, int timeLeft, int perc
     TLevelProgress p = it == levels_.end() ? TLevelProgress{} : it->second;
     const TLevelProgress before = p;
     if (won) {
-        p.Won = true;
-        p.BestTime = std::max(p.BestTime, timeLeft);
+        if (TLevelBest* other = OtherSlot(p, kind)) {
+            other->Won = true;
+            other->BestTime = std::max(other->BestTime, timeLeft);
+        } else {
+            p.Won = true;
+            p.BestTime = std::max(p.BestTime, timeLeft);
+        }
     }
     p.BestPercent = std::max(p.BestPercent, percent);
     if (it != levels_.end() && p == before) return false;
@@ -46,13 +103,19 @@ const TLevelProgress* TProgress::Find(const std::string& name) const {
     return it == levels_.end() ? nullptr : &it->second;
 }
 
-bool TProgress::RecordRandom(const std::string& entry, bool won, int timeLeft) {
+bool TProgress::RecordRandom(const std::string& entry, bool won, int timeLeft, TWinKind kind) {
     if (!won || !StorableName(entry)) return false;
     timeLeft = std::clamp(timeLeft, 0, kMaxTime);
     TRandomProgress& p = random_[entry];
     const TRandomProgress before = p;
-    p.Wins = std::min(p.Wins + 1, kMaxWins);
-    p.BestTime = std::max(p.BestTime, timeLeft);
+    int* wins = &p.Wins;
+    int* best = &p.BestTime;
+    if (TRandomBest* other = OtherSlot(p, kind)) {
+        wins = &other->Wins;
+        best = &other->BestTime;
+    }
+    *wins = std::min(*wins + 1, kMaxWins);
+    *best = std::max(*best, timeLeft);
     return p != before;
 }
 
@@ -72,39 +135,93 @@ std::string FormatProgress(const TProgress& p) {
     for (const auto& [name, lp] : p.Levels())
         out += std::string(lp.Won ? "won " : "lost ") + std::to_string(lp.BestTime) + " " +
                std::to_string(lp.BestPercent) + " " + name + "\n";
-    if (!p.RandomLevels().empty())
-        out += "# Generated levels: random, how many won, best time left, list entry.\n";
+    std::string others;
+    for (TWinKind k : OtherKinds())
+        for (const auto& [name, lp] : p.Levels())
+            if (const TLevelBest b = BestOf(lp, k); b.Won)
+                others +=
+                    KindWords(k, false) + " " + std::to_string(b.BestTime) + " " + name + "\n";
+    if (!others.empty())
+        out += "# Wins on another clock, or after a hint: the clock, best time left, level.\n" +
+               others;
+    std::string random;
     for (const auto& [entry, rp] : p.RandomLevels())
-        out += "random " + std::to_string(rp.Wins) + " " + std::to_string(rp.BestTime) + " " +
-               entry + "\n";
+        if (rp.Wins > 0)
+            random += "random " + std::to_string(rp.Wins) + " " + std::to_string(rp.BestTime) +
+                      " " + entry + "\n";
+    for (TWinKind k : OtherKinds())
+        for (const auto& [entry, rp] : p.RandomLevels())
+            if (const TRandomBest b = BestOf(rp, k); b.Wins > 0)
+                random += KindWords(k, true) + " " + std::to_string(b.Wins) + " " +
+                          std::to_string(b.BestTime) + " " + entry + "\n";
+    if (!random.empty())
+        out += "# Generated levels: random, how many won, best time left, list entry.\n" + random;
     return out;
 }
 
 std::optional<TProgress> ParseProgress(std::string_view text) {
     TProgress p;
+    // Each name once per kind of line; the kinds may come in any order.
+    std::set<std::pair<std::string, std::string>> seen;
+    auto firstOfItsKind = [&seen](std::string_view kind, const std::string& name) {
+        return seen.emplace(std::string(kind), name).second;
+    };
     const bool ok = profile_lines::ForEachLine(text, [&](std::string_view line) {
         if (line.empty() || line.front() == '#') return true;
         std::string_view rest = line;
         const std::string_view result = NextField(rest);
+        if (result == "clock" || result == "hinted" || result == "random-clock" ||
+            result == "random-hinted") {
+            const std::string_view clockWord = NextField(rest);
+            const auto clock = ParseClockMode(clockWord);
+            if (!clock) return false;
+            const TWinKind kind{*clock, result.ends_with("hinted")};
+            if (kind.IsOriginal()) return false; // the won and random lines hold that kind
+            const bool random = result.starts_with("random");
+            int wins = 1, best = 0;
+            if (random && (!profile_lines::ParseCount(NextField(rest), wins) || wins == 0))
+                return false;
+            if (!profile_lines::ParseCount(NextField(rest), best)) return false;
+            const std::string name(rest);
+            if (!StorableName(name) || !firstOfItsKind(KindWords(kind, random), name)) return false;
+            if (random) {
+                TRandomProgress rp = p.FindRandom(name) ? *p.FindRandom(name) : TRandomProgress{};
+                *OtherSlot(rp, kind) = {wins, best};
+                p.PutRandom(name, rp);
+            } else {
+                TLevelProgress lp = p.Find(name) ? *p.Find(name) : TLevelProgress{};
+                *OtherSlot(lp, kind) = {true, best};
+                p.Put(name, lp);
+            }
+            return true;
+        }
         if (result == "random") {
-            TRandomProgress rp;
-            if (!profile_lines::ParseCount(NextField(rest), rp.Wins) || rp.Wins == 0) return false;
-            if (!profile_lines::ParseCount(NextField(rest), rp.BestTime)) return false;
+            int wins = 0, best = 0;
+            if (!profile_lines::ParseCount(NextField(rest), wins) || wins == 0) return false;
+            if (!profile_lines::ParseCount(NextField(rest), best)) return false;
             const std::string entry(rest);
-            if (!StorableName(entry) || p.FindRandom(entry)) return false;
+            if (!StorableName(entry) || !firstOfItsKind("random", entry)) return false;
+            TRandomProgress rp = p.FindRandom(entry) ? *p.FindRandom(entry) : TRandomProgress{};
+            rp.Wins = wins;
+            rp.BestTime = best;
             p.PutRandom(entry, rp);
             return true;
         }
-        TLevelProgress lp;
+        bool won = false;
+        int best = 0, percent = 0;
         if (result == "won")
-            lp.Won = true;
+            won = true;
         else if (result != "lost")
             return false;
-        if (!profile_lines::ParseCount(NextField(rest), lp.BestTime)) return false;
-        if (!profile_lines::ParseCount(NextField(rest), lp.BestPercent)) return false;
-        if (lp.BestPercent > 100 || (!lp.Won && lp.BestTime != 0)) return false;
+        if (!profile_lines::ParseCount(NextField(rest), best)) return false;
+        if (!profile_lines::ParseCount(NextField(rest), percent)) return false;
+        if (percent > 100 || (!won && best != 0)) return false;
         const std::string name(rest);
-        if (!StorableName(name) || p.Find(name)) return false;
+        if (!StorableName(name) || !firstOfItsKind("level", name)) return false;
+        TLevelProgress lp = p.Find(name) ? *p.Find(name) : TLevelProgress{};
+        lp.Won = won;
+        lp.BestTime = best;
+        lp.BestPercent = percent;
         p.Put(name, lp);
         return true;
     });

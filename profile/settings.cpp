@@ -17,6 +17,7 @@ std::string FormatSettings(const TSettings& s) {
     out += std::string("sound = ") + (s.SoundOn ? "on" : "off") + "\n";
     out += "stones = " + std::to_string(s.StoneSet) + "\n";
     out += "level = " + s.Level + "\n";
+    out += "clock = " + std::string(ClockModeName(s.Clock)) + "\n";
     return out;
 }
 
@@ -47,6 +48,10 @@ std::optional<TSettings> ParseSettings(std::string_view text) {
         } else if (key == "level") {
             if (!value.empty() && !StorableName(value)) return false;
             s.Level = std::string(value);
+        } else if (key == "clock") {
+            const auto clock = ParseClockMode(value);
+            if (!clock) return false;
+            s.Clock = *clock;
         } else if (key.empty()) {
             return false;
         }

@@ -1,6 +1,8 @@
 // The player's choices kept between runs, and their file: "key = value" lines.
 #pragma once
 
+#include "model/clock.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@ struct TSettings {
     bool SoundOn = false;
     int StoneSet = 1;  // 1 or 2
     std::string Level; // the New Game list's selected entry, by its text; empty for none
+    ClockMode Clock = ClockMode::Original; // a file without the key is the game as written
 
     bool operator==(const TSettings&) const = default;
 };

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,16 +36,19 @@ ReadResult ReadTextFile(const std::string& path, std::size_t limit) {
     if (f.fd < 0) {
         // A file where a folder of the path should be: there is no file of ours to read.
         if (errno == ENOENT || errno == ENOTDIR) return r; // Missing
-        r.Status = ReadStatus::Unusable;
+        // A link loop, or a socket or device without its driver, is in the file's place; any
+        // other error (no permission, no descriptors, no memory) is about this moment.
+        r.Status = errno == ELOOP || errno == ENXIO ? ReadStatus::Unusable : ReadStatus::Unreadable;
+        r.Why = Error(errno);
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0) {
+        r.Status = ReadStatus::Unreadable;
         r.Why = Error(errno);
         return r;
     }
     r.Status = ReadStatus::Unusable;
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) {
-        r.Why = Error(errno);
-        return r;
-    }
     if (S_ISDIR(st.st_mode)) {
         r.Why = "a folder is in its place";
         return r;
@@ -63,6 +68,7 @@ ReadResult ReadTextFile(const std::string& path, std::size_t limit) {
         const ssize_t n = ::read(f.fd, buf.data() + got, buf.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
+            r.Status = ReadStatus::Unreadable;
             r.Why = Error(errno);
             return r;
         }
@@ -134,6 +140,40 @@ bool WriteFileAtomically(const std::string& dir, const std::string& name, const 
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno);
     SyncFolder(dir); // the rename itself survives a power loss
     return true;
+}
+
+namespace {
+
+// ".NAME." and the six letters or digits mkstemp put in place of "XXXXXX".
+bool IsTemporaryOf(std::string_view file, const std::string& name) {
+    const std::string head = "." + name + ".";
+    if (file.size() != head.size() + 6 || file.substr(0, head.size()) != head) return false;
+    for (char c : file.substr(head.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> LeftoverTemporaries(const std::string& dir, const std::string& name) {
+    std::vector<std::string> found;
+    DIR* list = ::opendir(dir.c_str());
+    if (!list) return found;
+    while (const dirent* e = ::readdir(list)) {
+        struct stat st {};
+        if (IsTemporaryOf(e->d_name, name) &&
+            ::fstatat(::dirfd(list), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            found.emplace_back(dir + "/" + e->d_name);
+    }
+    ::closedir(list);
+    return found;
+}
+
+void RemoveLeftoverTemporaries(const std::string& dir, const std::string& name) {
+    for (const std::string& path : LeftoverTemporaries(dir, name))
+        ::unlink(path.c_str());
 }
 
 bool PutAside(const std::string& path, std::string& aside, std::string& why) {

@@ -164,6 +164,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         break;
     case HostEventType::Minimized:
         ai.minimized = true;
+        if (app.OnMinimize) app.OnMinimize(&app);
         break;
     case HostEventType::Restored:
         // Only a restore from minimised counts; a window manager may send others.

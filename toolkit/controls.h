@@ -53,7 +53,8 @@ enum TShiftFlag : std::uint16_t {
     ssLeft = 8,
     ssRight = 16,
     ssMiddle = 32,
-    ssDouble = 64
+    ssDouble = 64,
+    ssRepeat = 128 // a key-down that is a held key's auto-repeat
 };
 using TShiftState = std::uint16_t; // bit set of TShiftFlag
 

@@ -160,6 +160,7 @@ class TApplication : public TComponent {
 
     TNotifyEvent OnDeactivate; // focus went to another program
     TNotifyEvent OnRestore;    // restored after being minimised
+    TNotifyEvent OnMinimize;   // minimised, by Minimize or by the window manager (may repeat)
 
     std::uint64_t Now() const; // host clock, ms
 

@@ -53,7 +53,8 @@ void FormKeyEvent(TForm& f, const HostEvent& ev) {
     if (!f.Visible() || !f.Enabled()) return;
     std::uint16_t key = ev.key;
     const TShiftState shift =
-        TShiftState(ev.shift & (ssShift | ssAlt | ssCtrl | ssLeft | ssRight | ssMiddle));
+        TShiftState((ev.shift & (ssShift | ssAlt | ssCtrl | ssLeft | ssRight | ssMiddle)) |
+                    (ev.repeat ? ssRepeat : 0));
     auto& fi = WindowingAccess::Form(f);
     if (ev.type == HostEventType::KeyUp) {
         if (fi.focused) fi.focused->KeyUp(key, shift);

@@ -10,9 +10,27 @@ namespace tk {
 namespace {
 // The classic scroll bar's auto-repeat: a pause, then a steady beat.
 constexpr std::uint32_t kRepeatDelayMs = 400, kRepeatRateMs = 50;
-// The tick of a marked item, 7 by 6, with its right edge this far from the row's end.
+// The marks, each with its right edge this far from the row's end, centred on the row.
+constexpr int kMarkMargin = 3;
 constexpr const char* kTick[] = {"......#", ".....##", "#...##.", "##.##..", ".###...", "..#...."};
-constexpr int kTickWidth = 7, kTickHeight = 6, kTickMargin = 3;
+constexpr const char* kRing[] = {".####.", "#....#", "#....#", "#....#", "#....#", ".####."};
+constexpr const char* kStar[] = {"..#..", "#.#.#", ".###.", "#.#.#", "..#.."};
+
+struct Glyph {
+    const char* const* rows;
+    int width, height;
+};
+
+Glyph GlyphOf(TListMark mark) {
+    switch (mark) {
+    case TListMark::Ring:
+        return {kRing, 6, 6};
+    case TListMark::Star:
+        return {kStar, 5, 5};
+    default:
+        return {kTick, 7, 6};
+    }
+}
 } // namespace
 
 TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
@@ -23,7 +41,7 @@ TListBox::TListBox(TComponent* owner) : TCustomControl(owner) {
 
 void TListBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
-    marks_.assign(items_.size(), false);
+    marks_.assign(items_.size(), TListMark::None);
     itemIndex_ = -1;
     topIndex_ = 0;
     Layout();
@@ -32,7 +50,7 @@ void TListBox::SetItems(std::vector<std::string> items) {
 
 void TListBox::AddItem(const std::string& s) {
     items_.push_back(s);
-    marks_.push_back(false);
+    marks_.push_back(TListMark::None);
     Layout();
     Invalidate();
 }
@@ -45,22 +63,23 @@ void TListBox::SetItemIndex(int i) {
     Invalidate();
 }
 
-bool TListBox::ItemMarked(int index) const {
-    return index >= 0 && index < Count() && marks_[std::size_t(index)];
+TListMark TListBox::ItemMark(int index) const {
+    return index >= 0 && index < Count() ? marks_[std::size_t(index)] : TListMark::None;
 }
 
-void TListBox::SetItemMarked(int index, bool marked) {
-    if (index < 0 || index >= Count() || marks_[std::size_t(index)] == marked) return;
-    marks_[std::size_t(index)] = marked;
+void TListBox::SetItemMark(int index, TListMark mark) {
+    if (index < 0 || index >= Count() || marks_[std::size_t(index)] == mark) return;
+    marks_[std::size_t(index)] = mark;
     Invalidate();
 }
 
-void TListBox::PaintMark(TCanvas& c, const TRect& row, TColor color) const {
-    const int left = row.Right - kTickMargin - kTickWidth;
-    const int top = row.Top + (row.Height() - kTickHeight) / 2;
-    for (int y = 0; y < kTickHeight; ++y)
-        for (int x = 0; x < kTickWidth; ++x)
-            if (kTick[y][x] == '#') c.SetPixel(left + x, top + y, color);
+void TListBox::PaintMark(TCanvas& c, const TRect& row, TListMark mark, TColor color) const {
+    const Glyph g = GlyphOf(mark);
+    const int left = row.Right - kMarkMargin - g.width;
+    const int top = row.Top + (row.Height() - g.height) / 2;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.rows[y][x] == '#') c.SetPixel(left + x, top + y, color);
 }
 
 void TListBox::SetTopIndex(int i) {
@@ -170,7 +189,8 @@ void TListBox::Paint() {
         c.Brush.Style = TBrushStyle::Clear;
         c.Font.Color = selected ? ColorToRGB(clHighlightText) : text;
         c.TextOut(r.Left + 2, r.Top + textTop, items_[std::size_t(i)]);
-        if (marks_[std::size_t(i)]) PaintMark(c, r, c.Font.Color);
+        if (const TListMark mark = marks_[std::size_t(i)]; mark != TListMark::None)
+            PaintMark(c, r, mark, c.Font.Color);
     }
     if (Focused()) {
         // With nothing selected the dots sit where the keys would start: the top row.

@@ -1,7 +1,8 @@
 // A single-selection list of text items with a sunken border and, when the items do not all
 // fit, a classic vertical scroll bar. Only whole rows are shown. OnClick reports every change
 // of the selection made with the mouse or the keys; setting ItemIndex by code raises nothing.
-// An item can carry a small tick at the right end of its row, drawn in the row's text colour.
+// An item can carry a small mark (a tick, a ring or a star) at the right end of its row, drawn
+// in the row's text colour.
 #pragma once
 
 #include "toolkit/control_font.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace tk {
+
+enum class TListMark : std::uint8_t { None, Tick, Ring, Star };
 
 class TListBox : public TCustomControl {
   public:
@@ -28,8 +31,13 @@ class TListBox : public TCustomControl {
     int Count() const { return int(items_.size()); }
 
     // Replacing the items clears every mark; an index outside the items is ignored.
-    bool ItemMarked(int index) const;
-    void SetItemMarked(int index, bool marked);
+    TListMark ItemMark(int index) const;
+    void SetItemMark(int index, TListMark mark);
+    // Any mark, and the tick or none.
+    bool ItemMarked(int index) const { return ItemMark(index) != TListMark::None; }
+    void SetItemMarked(int index, bool marked) {
+        SetItemMark(index, marked ? TListMark::Tick : TListMark::None);
+    }
 
     // -1 for none. Setting it scrolls the item into view; a value outside the items selects
     // none.
@@ -73,10 +81,10 @@ class TListBox : public TCustomControl {
     void EndPress();
     void RepeatTick();
     void DragSelect(int y);
-    void PaintMark(TCanvas& c, const TRect& row, TColor color) const;
+    void PaintMark(TCanvas& c, const TRect& row, TListMark mark, TColor color) const;
 
     std::vector<std::string> items_;
-    std::vector<bool> marks_; // one per item
+    std::vector<TListMark> marks_; // one per item
     int itemIndex_ = -1;
     int topIndex_ = 0;
     int itemHeight_ = 13;

@@ -16,7 +16,8 @@ std::vector<TRadioButton*> TRadioButton::Group() const {
         return group;
     }
     for (TControl* c : Parent()->Controls())
-        if (auto* r = dynamic_cast<TRadioButton*>(c)) group.push_back(r);
+        if (auto* r = dynamic_cast<TRadioButton*>(c); r && r->GroupIndex == GroupIndex)
+            group.push_back(r);
     std::stable_sort(group.begin(), group.end(), [](const TRadioButton* a, const TRadioButton* b) {
         return a->TabOrder() < b->TabOrder();
     });

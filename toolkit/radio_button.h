@@ -1,7 +1,7 @@
-// A radio button without a caption. The radio buttons of one parent are one group: checking
-// one clears the others. A click, the space bar or an arrow key onto it checks it and raises
-// OnClick; the arrows move the focus and the choice round the group in tab order. Tab enters
-// the group at its checked button (any button while none is checked).
+// A radio button without a caption. The radio buttons of one parent with the same GroupIndex
+// are one group: checking one clears the others. A click, the space bar or an arrow key onto it
+// checks it and raises OnClick; the arrows move the focus and the choice round the group in tab
+// order. Tab enters the group at its checked button (any button while none is checked).
 #pragma once
 
 #include "toolkit/check_control.h"
@@ -13,6 +13,8 @@ namespace tk {
 class TRadioButton : public TCheckControl {
   public:
     explicit TRadioButton(TComponent* owner);
+    // Set before SetParent: several groups can then share one parent.
+    int GroupIndex = 0;
     void SetChecked(bool v) override;
     void SetParent(TWinControl* p) override;
     void Click() override; // checks, then OnClick

@@ -3,10 +3,14 @@
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
 #include "media/unitMultimedia.h"
+#include "toolkit/paint_box.h"
 #include "toolkit/stdctrls.h"
 #include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 #include "ui/remembered.h"
+
+#include <string>
+#include <vector>
 
 TfrmConfig* frmConfig = nullptr;
 
@@ -58,7 +62,7 @@ template <class T> T* MakeToggle(TfrmConfig& form, const char* name, int top, in
 
 TfrmConfig::TfrmConfig(tk::TComponent* owner) : tk::TForm(owner) {
     Name = "frmConfig";
-    dialog::ShapeToolWindow(*this, "Configure Tessivo", 221, 191);
+    dialog::ShapeToolWindow(*this, "Configure Tessivo", 310, 191);
 
     ZeBackground1 = dialog::MakeBackground(*this);
     Bevel2 = MakeFrame(*this, "Bevel2", 70, 81);
@@ -77,9 +81,37 @@ TfrmConfig::TfrmConfig(tk::TComponent* owner) : tk::TForm(owner) {
     rbtn2 = MakeToggle<tk::TRadioButton>(*this, "rbtn2", 123, 2);
     rbtn1->SetChecked(true);
 
-    btnCancel = dialog::MakeButton(*this, "btnCancel", 136, 160, "Cancel");
+    // The clock has a column of its own to the right, so the rows above keep their places.
+    Bevel3 = MakeFrame(*this, "Bevel3", 10, 141);
+    Bevel3->SetBounds(220, 10, 80, 141);
+    lblClockHead = MakeText(*this, "lblClockHead", 225, 15, "Clock:", true);
+    static const char* const names[ClockModeCount] = {"Original", "Relaxed", "Off"};
+    for (int i = 0; i < ClockModeCount; ++i) {
+        const ClockMode mode = static_cast<ClockMode>(i);
+        const int top = 33 + 25 * i;
+        auto* r = new tk::TRadioButton(this);
+        r->Name = "rbtnClock" + std::to_string(i);
+        r->GroupIndex = 1;
+        r->SetParent(this);
+        r->SetBounds(228, top, 13, 17);
+        r->SetTabOrder(3 + i);
+        r->OnClick = [this](tk::TObject*) { ShowClock(ChosenClock()); };
+        rbtnClock[i] = r;
+        lblClock[i] = MakeText(*this, "", 245, top + 2, names[i], false);
+        lblClock[i]->Name = "lblClock" + std::to_string(i);
+        lblClock[i]->OnClick = [this, mode](tk::TObject*) { ShowClock(mode); };
+    }
+    pboxClockNote = new tk::TPaintBox(this);
+    pboxClockNote->Name = "pboxClockNote";
+    pboxClockNote->SetParent(this);
+    pboxClockNote->SetBounds(223, 103, 76, 44);
+    pboxClockNote->OnPaint = [this](tk::TObject*) { PaintClockNote(); };
+    ShowClock(ClockMode::Original);
+
+    // Right-aligned with the frames, as before the clock's column came.
+    btnCancel = dialog::MakeButton(*this, "btnCancel", 225, 160, "Cancel");
     btnCancel->OnClick = [this](tk::TObject* s) { btnCancelClick(s); };
-    btnOK = dialog::MakeButton(*this, "btnOK", 56, 160, "OK");
+    btnOK = dialog::MakeButton(*this, "btnOK", 145, 160, "OK");
     btnOK->OnClick = [this](tk::TObject* s) { btnOKClick(s); };
 
     OnShow = [this](tk::TObject* s) { FormShow(s); };
@@ -90,6 +122,37 @@ TfrmConfig::TfrmConfig(tk::TComponent* owner) : tk::TForm(owner) {
 }
 
 TfrmConfig::~TfrmConfig() = default;
+
+ClockMode TfrmConfig::ChosenClock() const {
+    for (int i = 0; i < ClockModeCount; ++i)
+        if (rbtnClock[i]->Checked()) return static_cast<ClockMode>(i);
+    return ClockMode::Original;
+}
+
+void TfrmConfig::ShowClock(ClockMode mode) {
+    rbtnClock[int(mode)]->SetChecked(true);
+    pboxClockNote->Invalidate();
+}
+
+const std::vector<std::string>& TfrmConfig::ClockNote(ClockMode mode) {
+    static const std::vector<std::string> notes[ClockModeCount] = {
+        {"As written: the", "time counts in", "hundredths of", "a second."},
+        {"Time runs at a", "third of its", "speed: three", "times as long."},
+        {"No time limit:", "a level ends", "when cleared or", "out of pieces."},
+    };
+    return notes[int(mode)];
+}
+
+void TfrmConfig::PaintClockNote() {
+    tk::TCanvas& c = pboxClockNote->Canvas();
+    c.Brush.Style = tk::TBrushStyle::Clear;
+    c.Font = dialog::Arial(9);
+    int y = 0;
+    for (const std::string& line : ClockNote(ChosenClock())) {
+        c.TextOut(2, y, line);
+        y += 11;
+    }
+}
 
 void TfrmConfig::lblSoundClick(tk::TObject*) {
     cbox1->SetChecked(!cbox1->Checked());
@@ -110,6 +173,7 @@ void TfrmConfig::FormShow(tk::TObject*) {
     SavedSound = cbox1->Checked();
     SavedSet1 = rbtn1->Checked();
     SavedSet2 = rbtn2->Checked();
+    SavedClock = ChosenClock();
 }
 
 void TfrmConfig::btnOKClick(tk::TObject*) {
@@ -132,11 +196,13 @@ void TfrmConfig::FormHide(tk::TObject*) {
         SoundOn = cbox1->Checked();
         if (rbtn1->Checked()) LoadStoneSet(1);
         if (rbtn2->Checked()) LoadStoneSet(2);
+        frmGame->SetClock(ChosenClock());
         frmGame->RedrawBoard();
     } else {
         cbox1->SetChecked(SavedSound);
         rbtn1->SetChecked(SavedSet1);
         rbtn2->SetChecked(SavedSet2);
+        ShowClock(SavedClock);
     }
     RememberSettings();
     frmGame->SetEnabled(true);

@@ -183,6 +183,7 @@ void TfrmGame::FormDestroy(tk::TObject*) {
         // The application outlives this window; its events must not reach a dead one.
         tk::Application->OnDeactivate = nullptr;
         tk::Application->OnRestore = nullptr;
+        tk::Application->OnMinimize = nullptr;
     }
     // An end that bypassed the close button (a quit signal) still gives the display back.
     if (FullScreen && tk::Screen) tk::Screen->RestoreDisplayMode();

@@ -65,6 +65,14 @@ class TfrmGame : public tk::TForm {
     TProfileStore* Profile = nullptr;
     // How the level's time runs; chosen in Configure, Original unless the player changes it.
     ClockMode Clock = ClockMode::Original;
+    // Play-timer ticks since TimeLeft last counted down; 0 at each level's start.
+    int ClockPhase = 0;
+    // How the running level is to be recorded: the most lenient clock it has run on (a switch
+    // in Configure mid-level counts), and whether a hint was asked during it.
+    ClockMode LevelClock = ClockMode::Original;
+    bool LevelHelped = false;
+    // A paused level stands still (no time, no animation) under a cover over the board.
+    bool Paused = false;
 
     // Composes the board into BoardBuffer and copies it onto pboxGame.
     void RedrawBoard();
@@ -72,6 +80,14 @@ class TfrmGame : public tk::TForm {
     TGameHint& HintEngine();
     void AskForHint();
     void ForgetHint();
+    // Chooses the clock from now on, for the running level too.
+    void SetClock(ClockMode mode);
+    // A level has just been loaded: its clock starts afresh, unpaused and unhelped.
+    void LevelStarted();
+    // Whether a level is under way (its intro, play or a stamp's animation).
+    bool LevelRunning() const;
+    // Pauses or resumes a running level; out of a level there is nothing to pause.
+    void SetPaused(bool paused);
     bool EnterFullScreen();
     void LeaveFullScreen();
 
@@ -94,6 +110,7 @@ class TfrmGame : public tk::TForm {
     void btnCloseClick(tk::TObject* sender);
     void AppDeactivate(tk::TObject* sender);
     void AppRestore(tk::TObject* sender);
+    void AppMinimize(tk::TObject* sender);
     tk::THitTest FrameHitTest(tk::TObject* sender, int x, int y, tk::THitTest usual);
 
   private:
@@ -112,6 +129,8 @@ class TfrmGame : public tk::TForm {
     void SelectShape(std::uint8_t piece);
     void NextShape();
     void TryStamp();
+    // Whether this tick of the play timer counts TimeLeft down, on the chosen clock.
+    bool ClockCounts();
     void ShowHint(const HintAnswer& answer);
     TGameHint* Hint = nullptr;
     TZeBitmap* Indicator(std::uint8_t piece) const;

@@ -85,6 +85,7 @@ void TfrmGame::PlaceAtStart() {
     FullScreen = false;
     tk::Application->OnDeactivate = [this](tk::TObject* s) { AppDeactivate(s); };
     tk::Application->OnRestore = [this](tk::TObject* s) { AppRestore(s); };
+    tk::Application->OnMinimize = [this](tk::TObject* s) { AppMinimize(s); };
     const int left = (tk::Screen->Width() - kGameWidth) / 3;
     const int top = (tk::Screen->Height() - kGameHeight) / 3;
     SetBounds(left, top, kGameWidth, kGameHeight);
@@ -140,6 +141,7 @@ void TfrmGame::btnMaxiClick(tk::TObject*) {
 
 // FullScreen is kept: a game minimised from full screen returns to it when restored.
 void TfrmGame::btnMiniClick(tk::TObject*) {
+    SetPaused(true);
     if (!FullScreen) {
         SavedLeft = Left();
         SavedTop = Top();
@@ -155,10 +157,17 @@ void TfrmGame::btnCloseClick(tk::TObject*) {
 
 void TfrmGame::AppDeactivate(tk::TObject*) {
     if (!FullScreen) return;
+    SetPaused(true);
     LeaveFullScreen();
     tk::Application->Minimize();
 }
 
 void TfrmGame::AppRestore(tk::TObject*) {
     if (FullScreen) FullScreen = EnterFullScreen();
+}
+
+// However the game was minimised (its button, leaving full screen, the window manager), the
+// level waits, and stays paused when the game comes back.
+void TfrmGame::AppMinimize(tk::TObject*) {
+    SetPaused(true);
 }

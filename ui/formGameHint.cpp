@@ -90,6 +90,7 @@ TGameHint& TfrmGame::HintEngine() {
 }
 
 void TfrmGame::AskForHint() {
+    LevelHelped = true;
     HintEngine().Ask(*Game);
 }
 

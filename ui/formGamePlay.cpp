@@ -8,12 +8,15 @@
 #include "model/unitGame.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/virtual_keys.h"
+#include "ui/board_pause_cover.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGameHint.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/remembered.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,10 @@ bool CursorMovePending() {
 
 void TfrmGame::RedrawBoard() {
     if (!BoardBuffer) return;
+    if (Paused) {
+        DrawPauseCover(*BoardBuffer, pboxGame->Canvas());
+        return;
+    }
     ComposeBoard(*BoardBuffer, pboxGame->Canvas());
     if (const auto mark = Hint ? Hint->Mark(*Game) : std::nullopt)
         DrawHintMark(pboxGame->Canvas(), *mark);
@@ -92,8 +99,39 @@ void TfrmGame::TryStamp() {
     Game->Stamp();
 }
 
+void TfrmGame::SetClock(ClockMode mode) {
+    Clock = mode;
+    if (LevelRunning()) LevelClock = std::max(LevelClock, mode); // the order runs to leniency
+}
+
+void TfrmGame::LevelStarted() {
+    ClockPhase = 0;
+    LevelClock = Clock;
+    LevelHelped = false;
+    Paused = false;
+}
+
+bool TfrmGame::LevelRunning() const {
+    return Steering(Game->State);
+}
+
+void TfrmGame::SetPaused(bool paused) {
+    paused = paused && LevelRunning();
+    if (paused == Paused) return;
+    Paused = paused;
+    RedrawBoard();
+}
+
+bool TfrmGame::ClockCounts() {
+    const int ticks = TicksPerCount(Clock);
+    if (ticks == 0) return false;
+    if (++ClockPhase < ticks) return false;
+    ClockPhase = 0;
+    return true;
+}
+
 void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
-    if (!Steering(Game->State)) return;
+    if (Paused || !Steering(Game->State)) return;
     const int column = CellOfPixel(x);
     const int row = CellOfPixel(y);
     if (column != Game->CursorX || row != Game->CursorY) {
@@ -105,13 +143,22 @@ void TfrmGame::pboxGameMouseMove(tk::TObject*, tk::TShiftState, int x, int y) {
 }
 
 void TfrmGame::pboxGameMouseUp(tk::TObject*, tk::TMouseButton button, tk::TShiftState, int, int) {
+    if (Paused) return;
     if (Steering(Game->State) && button == tk::TMouseButton::Right) NextShape();
     if (Game->State == gsPlaying && button == tk::TMouseButton::Left) TryStamp();
 }
 
-void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
-    if (Steering(Game->State)) {
+void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState shift) {
+    // A held key toggles once: its repeats would flicker the pause on and off.
+    if ((key == tk::vkLetter('P') || key == tk::vkPause) && !(shift & tk::ssRepeat))
+        SetPaused(!Paused);
+    if (Steering(Game->State) && !Paused) {
         if (key == tk::vkControl || key == tk::vkNumpad5) NextShape();
+        // The piece by its number; the cue sounds as for a turn, when the piece changes.
+        if (key >= tk::vkDigit(1) && key <= tk::vkDigit(4) && key - tk::vkDigit(0) != Game->Shape) {
+            PlayCue(cueRotate);
+            SelectShape(std::uint8_t(key - tk::vkDigit(0)));
+        }
         if (key == tk::vkLetter('H')) AskForHint();
         int dx = 0, dy = 0;
         switch (key) {
@@ -143,13 +190,16 @@ void TfrmGame::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
             PlayCue(cueMove);
         }
     }
-    if (Game->State == gsPlaying && (key == tk::vkReturn || key == tk::vkShift)) TryStamp();
+    if (Game->State == gsPlaying && !Paused && (key == tk::vkReturn || key == tk::vkShift))
+        TryStamp();
     // In every state, as the command buttons: F2 then Enter plays the chosen level again.
     if (key == tk::vkF1 && frmHelp) frmHelp->Show();
     if (key == tk::vkF2) frmNew->Show();
 }
 
 void TfrmGame::timer1Timer(tk::TObject*) {
+    // A paused level stands still: its time, its animations and the picture under the cover.
+    if (Paused) return;
     if (timer1->Interval() == kIntroInterval && Game->State != gsIntro)
         timer1->SetInterval(kPlayInterval);
 
@@ -162,7 +212,7 @@ void TfrmGame::timer1Timer(tk::TObject*) {
     Game->Animate();
     if (redraw) RedrawBoard();
 
-    if (Game->State == gsPlaying || Game->State == gsChanging) {
+    if ((Game->State == gsPlaying || Game->State == gsChanging) && ClockCounts()) {
         Game->TickTime();
         gaugeTime->StepBy(-1);
     }
@@ -179,6 +229,7 @@ void TfrmGame::timer1Timer(tk::TObject*) {
         if (Game->OutOfMoves()) Game->State = gsLost;
         if (Game->BoardCleared()) Game->State = gsWon;
         if (Game->State != gsPlaying) RememberLevelEnd();
+        if (Game->State == gsWon && frmNew) frmNew->SelectAfterWin();
     }
 }
 
@@ -186,7 +237,9 @@ void TfrmGame::timer1Timer(tk::TObject*) {
 // drawn (the level is over, its banner finished, no move recorded since the last tick); Animate,
 // the time and the end checks act only in other states; and every display already shows the
 // value it would be sent. Such a tick leaves every pixel and every field as it found them.
+// A paused tick does nothing at all.
 bool TfrmGame::PlayLoopAtRest() const {
+    if (Paused) return true;
     const std::uint8_t s = Game->State;
     return (s == gsWon || s == gsLost) && timer1->Interval() != kIntroInterval && !BannerActive() &&
            !CursorMovePending() && digiPercent->Value() == Game->Percent() &&

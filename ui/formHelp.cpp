@@ -69,14 +69,17 @@ TfrmHelp::TfrmHelp(tk::TComponent* owner) : tk::TForm(owner) {
 TfrmHelp::~TfrmHelp() = default;
 
 void TfrmHelp::SetPage(int page) {
-    if (page == Page) return;
+    if (page < 1 || page > PageCount || page == Page) return;
     Page = page;
-    btnPage->SetCaption(Page == 1 ? "Keys >" : "< Rules");
+    static const char* const next[PageCount] = {"Keys >", "Time >", "< Rules"};
+    btnPage->SetCaption(next[Page - 1]);
     pboxPage->Invalidate();
 }
 
-// As the other dialogs: the main window waits, its timer does not.
+// As the other dialogs the main window waits; a running level pauses too, and stays paused
+// when the help closes, so reading it never costs time.
 void TfrmHelp::FormShow(tk::TObject*) {
+    frmGame->SetPaused(true);
     frmGame->SetEnabled(false);
     dialog::CentreOnScreen(*this);
     SetPage(1);
@@ -94,11 +97,11 @@ void TfrmHelp::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
         break;
     case tk::vkLeft:
     case tk::vkPageUp:
-        SetPage(1);
+        SetPage(Page - 1);
         break;
     case tk::vkRight:
     case tk::vkPageDown:
-        SetPage(2);
+        SetPage(Page + 1);
         break;
     default:
         return;
@@ -107,7 +110,7 @@ void TfrmHelp::FormKeyDown(tk::TObject*, std::uint16_t& key, tk::TShiftState) {
 }
 
 void TfrmHelp::btnPageClick(tk::TObject*) {
-    SetPage(Page == 1 ? 2 : 1);
+    SetPage(Page % PageCount + 1);
 }
 
 void TfrmHelp::btnOKClick(tk::TObject*) {
@@ -119,8 +122,10 @@ void TfrmHelp::pboxPagePaint(tk::TObject*) {
     c.Brush.Style = tk::TBrushStyle::Clear;
     if (Page == 1)
         PaintRules(c);
-    else
+    else if (Page == 2)
         PaintKeys(c);
+    else
+        PaintTime(c);
 }
 
 void TfrmHelp::PaintRules(tk::TCanvas& c) {
@@ -162,8 +167,25 @@ void TfrmHelp::PaintKeys(tk::TCanvas& c) {
     w.Entry("Enter, Shift", "stamps the piece");
     w.Entry("H", "a hint: aims at a winning stamp,");
     w.Line("or shows it cannot be won", kLeft + 140);
+    w.Entry("1, 2, 3, 4", "choose that piece");
     w.Entry("F1, F2", "this help, New Game");
     w.Entry("Enter, Escape", "OK, Cancel in a dialog");
-    w.y += 3;
-    w.Entry("New Game: Random", "fresh levels, always winnable");
+}
+
+void TfrmHelp::PaintTime(tk::TCanvas& c) {
+    Writer w{c, 3};
+    w.Heading("Starting a level");
+    w.Line("NEW, pick a level in the list, then OK; or F2,");
+    w.Line("then Enter for the level selected. The Random");
+    w.Line("entries draw fresh levels, always winnable.");
+    w.y += 2;
+    w.Heading("The clock");
+    w.Line("The hourglass read-out counts hundredths of a");
+    w.Line("second. Configure chooses the clock: Original");
+    w.Line("(as written), Relaxed (it counts at a third of");
+    w.Line("the speed) or Off (only the stock runs out).");
+    w.y += 2;
+    w.Heading("Pause");
+    w.Entry("P, Pause", "pauses or resumes the level");
+    w.Line("How to play and minimising pause it too.");
 }

@@ -1,5 +1,6 @@
-// "How to play": the rules, the four pieces, time and stock, and every key and mouse action,
-// on two pages. A tool window like the dialogs; reached through frmGame->frmHelp.
+// "How to play": the rules, the four pieces, time and stock, every key and mouse action, and
+// how to start a level, the clocks and the pause, on three pages. A tool window like the
+// dialogs; reached through frmGame->frmHelp.
 #pragma once
 
 #include "toolkit/forms.h"
@@ -23,7 +24,8 @@ class TfrmHelp : public tk::TForm {
     tk::TPaintBox* pboxPage;
     TZeButton *btnPage, *btnOK;
 
-    int Page = 1; // 1 the rules, 2 the keys and the mouse
+    int Page = 1; // 1 the rules, 2 the keys and the mouse, 3 starting, the clock and pausing
+    static constexpr int PageCount = 3;
 
     void SetPage(int page);
 
@@ -37,5 +39,6 @@ class TfrmHelp : public tk::TForm {
   private:
     void PaintRules(tk::TCanvas& c);
     void PaintKeys(tk::TCanvas& c);
+    void PaintTime(tk::TCanvas& c);
     std::unique_ptr<tk::TBitmap> pieces_[4]; // the indicators' current look
 };

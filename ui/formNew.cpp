@@ -78,6 +78,15 @@ TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     lbl4 = MakeCount(*this, "lbl4", 85);
     lblTime = MakeCount(*this, "lblTime", 110);
 
+    // Under the preview and the time, above the buttons: where a fresh player sees nothing.
+    lblRecord = new tk::TLabel(this);
+    lblRecord->Name = "lblRecord";
+    lblRecord->SetParent(this);
+    lblRecord->SetAutoSize(false);
+    lblRecord->SetBounds(140, 127, 155, 12);
+    lblRecord->SetFont(dialog::Arial(9));
+    lblRecord->SetTransparent(true);
+
     lboxLevel = new tk::TListBox(this);
     lboxLevel->Name = "lboxLevel";
     lboxLevel->SetParent(this);
@@ -140,10 +149,31 @@ void TfrmNew::DrawPreview() {
             stocks[piece - 1]->SetCaption(std::to_string(level.Stock(piece)));
     }
 
+    ShowRecord();
+
     // A hidden dialog is painted whole when it is next shown.
     if (imgPreview->Showing())
         imgPreview->Canvas().CopyRect({0, 0, kPreviewSize, kPreviewSize}, *PreviewBitmap,
                                       {0, 0, kPreviewSize, kPreviewSize});
+}
+
+void TfrmNew::ShowRecord() {
+    lblRecord->SetCaption(RecordLineOf(lboxLevel->ItemIndex()));
+}
+
+void TfrmNew::SelectAfterWin() {
+    if (Visible()) return; // the player is choosing: the list is theirs
+    const int played = Game->LevelNo != -1 ? Game->LevelNo - 1 : ChosenEntry;
+    if (played < 0 || played >= lboxLevel->Count()) return;
+    if (TRandomLevels::IsRandomEntry(played)) {
+        StaleEntry = played;
+        lboxLevel->SetItemIndex(played);
+    } else if (played + 1 < lboxLevel->Count()) {
+        lboxLevel->SetItemIndex(played + 1);
+        if (TRandomLevels::IsRandomEntry(played + 1)) StaleEntry = played + 1;
+    }
+    DrawPreview();
+    RememberSettings();
 }
 
 void TfrmNew::lboxLevelClick(tk::TObject*) {
@@ -158,6 +188,11 @@ void TfrmNew::imgPreviewPaint(tk::TObject*) {
 void TfrmNew::FormShow(tk::TObject*) {
     frmGame->SetEnabled(false);
     dialog::CentreOnScreen(*this);
+    if (StaleEntry >= 0 && StaleEntry == lboxLevel->ItemIndex()) {
+        RandomLevels.Roll(StaleEntry);
+        DrawPreview();
+    }
+    StaleEntry = -1;
     SavedIndex = lboxLevel->ItemIndex();
     SavedRandomLevels = RandomLevels;
     Accepted = false;
@@ -197,6 +232,7 @@ void TfrmNew::StartLevel() {
     else
         Game->LoadLevel();
     frmGame->ForgetHint();
+    frmGame->LevelStarted();
     frmGame->gaugeTime->SetMinValue(0);
     frmGame->gaugeTime->SetMaxValue(Game->TimeLeft);
     frmGame->gaugeTime->SetProgress(Game->TimeLeft);

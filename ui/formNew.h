@@ -30,6 +30,8 @@ class TfrmNew : public tk::TForm {
     tk::TPaintBox* imgPreview;
     tk::TImage *Image2, *Image3, *Image4, *Image5, *Image1;
     tk::TLabel *lbl1, *lbl2, *lbl3, *lbl4, *lblTime;
+    // The selected entry's best result; empty for one never won.
+    tk::TLabel* lblRecord;
     tk::TListBox* lboxLevel;
     TZeButton *btnOK, *btnCancel;
 
@@ -43,10 +45,17 @@ class TfrmNew : public tk::TForm {
     // entry it came from (its end is recorded under that entry's text).
     std::optional<LevelRecord> ChosenRecord;
     int ChosenEntry = -1;
+    // A random entry whose level was won: drawn afresh at the next showing.
+    int StaleEntry = -1;
     // "Make a level", made at start-up with the dialogs; not a program-wide reference.
     TfrmEditor* frmEditor = nullptr;
 
     void DrawPreview();
+    // Puts the selected entry's best result in lblRecord.
+    void ShowRecord();
+    // A level has just been won: the list moves on to the next entry (a random entry stays,
+    // and draws a fresh level when the dialog next shows). Not while the dialog is open.
+    void SelectAfterWin();
     // Starts level Game->LevelNo (or ChosenRecord) in the main window, as OK does when the
     // dialog hides.
     void StartLevel();

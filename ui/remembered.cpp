@@ -8,6 +8,7 @@
 #include "ui/formGame.h"
 #include "ui/formNew.h"
 #include "ui/formNewRandom.h"
+#include "ui/record_line.h"
 
 #include <string>
 
@@ -19,6 +20,20 @@ TProfileStore* Store() {
 
 // The list entry of the level being played: progress is kept by the entry's text. A generated
 // level is kept under its difficulty's entry.
+tk::TListMark ListMark(RecordMark mark) {
+    switch (mark) {
+    case RecordMark::Original:
+        return tk::TListMark::Tick;
+    case RecordMark::OtherClock:
+        return tk::TListMark::Ring;
+    case RecordMark::Hinted:
+        return tk::TListMark::Star;
+    case RecordMark::None:
+        break;
+    }
+    return tk::TListMark::None;
+}
+
 int PlayedEntry() {
     if (Game->LevelNo != -1) return Game->LevelNo - 1;
     return frmNew->ChosenRecord ? frmNew->ChosenEntry : -1;
@@ -35,6 +50,8 @@ void ApplyRemembered(TProfileStore& store) {
         LoadStoneSet(2);
         frmConfig->rbtn2->SetChecked(true);
     }
+    frmGame->SetClock(s.Clock);
+    frmConfig->ShowClock(s.Clock);
     if (!s.Level.empty()) {
         const auto& items = frmNew->lboxLevel->Items();
         for (std::size_t i = 0; i < items.size(); ++i)
@@ -53,6 +70,7 @@ void RememberSettings() {
     TSettings& s = store->Settings;
     s.SoundOn = SoundOn;
     s.StoneSet = frmConfig->rbtn2->Checked() ? 2 : 1;
+    s.Clock = frmGame->Clock;
     const int index = frmNew->lboxLevel->ItemIndex();
     s.Level = index >= 0 ? frmNew->lboxLevel->Items()[std::size_t(index)] : std::string();
     store->SaveSettings();
@@ -66,9 +84,11 @@ void RememberLevelEnd() {
     if (entry < 0 || entry >= int(items.size())) return;
     const std::string& name = items[std::size_t(entry)];
     const bool won = Game->State == gsWon;
-    const bool changed = TRandomLevels::IsRandomEntry(entry)
-                             ? store->Progress.RecordRandom(name, won, Game->TimeLeft)
-                             : store->Progress.Record(name, won, Game->TimeLeft, Game->Percent());
+    const TWinKind kind{frmGame->LevelClock, frmGame->LevelHelped};
+    const bool changed =
+        TRandomLevels::IsRandomEntry(entry)
+            ? store->Progress.RecordRandom(name, won, Game->TimeLeft, kind)
+            : store->Progress.Record(name, won, Game->TimeLeft, Game->Percent(), kind);
     if (changed) {
         store->SaveProgress();
         MarkWonLevels();
@@ -79,9 +99,28 @@ void MarkWonLevels() {
     TProfileStore* store = Store();
     if (!store || !frmNew) return;
     tk::TListBox* list = frmNew->lboxLevel;
-    // A random entry is ticked once any level it made was won.
     for (int i = 0; i < list->Count(); ++i) {
         const std::string& name = list->Items()[std::size_t(i)];
-        list->SetItemMarked(i, store->Progress.Won(name) || store->Progress.RandomWins(name) > 0);
+        RecordMark mark = RecordMark::None;
+        if (TRandomLevels::IsRandomEntry(i)) {
+            if (const TRandomProgress* r = store->Progress.FindRandom(name))
+                mark = RandomRecordMark(*r);
+        } else if (const TLevelProgress* p = store->Progress.Find(name)) {
+            mark = LevelRecordMark(*p);
+        }
+        list->SetItemMark(i, ListMark(mark));
     }
+    frmNew->ShowRecord();
+}
+
+std::string RecordLineOf(int entry) {
+    TProfileStore* store = Store();
+    if (!store || !frmNew || entry < 0 || entry >= frmNew->lboxLevel->Count()) return {};
+    const std::string& name = frmNew->lboxLevel->Items()[std::size_t(entry)];
+    if (TRandomLevels::IsRandomEntry(entry)) {
+        const TRandomProgress* r = store->Progress.FindRandom(name);
+        return r ? RandomRecordLine(*r) : std::string();
+    }
+    const TLevelProgress* p = store->Progress.Find(name);
+    return p ? LevelRecordLine(*p) : std::string();
 }

@@ -213,7 +213,7 @@ all_dialogs() {
   fi
   if [ "$which" = all ] || [ "$which" = config ]; then
     TITLE="Configure Tessivo" OPEN_Y=128
-    ROUND="round $r $MODE Configure" dialog_pass 136 160 56 160
+    ROUND="round $r $MODE Configure" dialog_pass 225 160 145 160
   fi
   if [ "$which" = all ] || [ "$which" = about ]; then
     TITLE="About Tessivo" OPEN_Y=151

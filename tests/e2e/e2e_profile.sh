@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary with a fresh profile: the first start opens "How to play", Escape, Enter and
 # F1 work it, F2 and Enter start a level, and the settings file is whole after a SIGKILL at any
-# moment of the play that writes it.
+# moment of the play that writes it; the next start removes the temporary files killed saves
+# left.
 [ -z "${IN_XVFB:-}" ] && exec "$3" --screen 1024x768x24 --timeout 200 -- env IN_XVFB=1 bash "$0" "$@"
 source "$(dirname "$0")/e2e_lib.sh"
 use_private_profile "$T/fresh" fresh
@@ -47,9 +48,10 @@ for round in 1 2 3 4; do
   wait "$GAME_PID" 2>/dev/null
   GAME_PID=""
   wait "$keys_pid" 2>/dev/null
-  # Whole: the header, the three keys, each line ended; whichever selection the kill caught.
+  # Whole: the header, the four keys, each line ended; whichever selection the kill caught.
   if [ "$(head -n3 "$SETTINGS" | tail -n2 | tr '\n' ' ')" = "sound = off stones = 1 " ] &&
-    grep -qx 'level = [A-Za-z]* - Level [1-5]' "$SETTINGS" && [ "$(wc -l <"$SETTINGS")" = 4 ]; then
+    grep -qx 'level = [A-Za-z]* - Level [1-5]' "$SETTINGS" && grep -qx 'clock = original' "$SETTINGS" &&
+    [ "$(wc -l <"$SETTINGS")" = 5 ]; then
     pass "round $round: killed, the settings file is whole"
   else
     fail "round $round: settings after SIGKILL: $(cat -A "$SETTINGS" | head -5)"
@@ -57,4 +59,15 @@ for round in 1 2 3 4; do
   [ -z "$(ls "$XDG_CONFIG_HOME/tessivo" | grep -v '^settings$' | grep -v '^\.settings\.')" ] ||
     fail "round $round: unexpected files: $(ls -a "$XDG_CONFIG_HOME/tessivo")"
 done
+
+# A kill between a save's temporary file and its rename leaves ".settings.XXXXXX": one made as
+# such a kill leaves it, and the next start removes it (no copy is saving, so it is a dead one's).
+printf 'sound = o' >"$XDG_CONFIG_HOME/tessivo/.settings.K1lled"
+game_start
+wait_window 320x240 60 >/dev/null || fail "no main window after the kills"
+for _ in $(seq 50); do [ -e "$XDG_CONFIG_HOME/tessivo/.settings.K1lled" ] || break; sleep 0.1; done
+left=$(ls -A "$XDG_CONFIG_HOME/tessivo" | grep -E '^\.settings\.[A-Za-z0-9]{6}$')
+[ -z "$left" ] && pass "the next start removed what killed saves left" || fail "left behind: $left"
+finish_status
+[ "$STATUS" = 0 ] && pass "ended with 0" || fail "ended with $STATUS"
 finish

@@ -87,7 +87,7 @@ poll_region_change cfg1.png cfg2 13x17+$((CX + 25))+$((CY + 123)) && pass "set 2
   fail "the set 2 radio button did not change"
 [ "$(region_diff cfg1.png cfg2.png 13x17+$((CX + 25))+$((CY + 98)))" -gt 0 ] && pass "set 1 cleared" ||
   fail "the set 1 radio button did not change"
-xdotool mousemove $((CX + 56 + 37)) $((CY + 160 + 12)) click 1 # OK
+xdotool mousemove $((CX + 145 + 37)) $((CY + 160 + 12)) click 1 # OK
 park_pointer
 wait_gone "Configure Tessivo" 20 && pass "Configure closed by OK" || fail "Configure still open after OK"
 # The block that stays on the board after the win is redrawn in set 2 at once.
@@ -102,11 +102,13 @@ for _ in $(seq 50); do
 done
 [ $changed -eq 1 ] && pass "the remaining block shows set 2" || fail "the block did not change with the set"
 
-# --- The same level again (the list kept its selection): set 2 stones, and the start cue.
+# --- The same level again: set 2 stones, and the start cue. After the win the list has moved
+# on to the next level; Up goes back to the one won.
 D=$(open_command 268 105 "New Game") || { fail "New Game did not open again"; finish; }
 read -r DX DY DW DH <<<"$(geometry "$D")"
 CX=$((DX + 3)) CY=$((DY + 20))
 dialog_ready "$D"
+xdotool key Up
 xdotool mousemove $((CX + 140 + 37)) $((CY + 141 + 12)) click 1
 park_pointer
 wait_gone "New Game" 20 || fail "New Game still open after the second OK"

@@ -1,7 +1,7 @@
 #include "profile/store.h"
 #include "profile/text_file.h"
 
-#include "tests/profile/temp_dir.h"
+#include "tests/profile/store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,8 @@ using profiletest::Spit;
 using profiletest::TempDir;
 namespace fs = std::filesystem;
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public profiletest::StoreFixture {
   protected:
-    TempDir home;
-    std::vector<std::string> lines;
-    ProfilePaths paths{home / "config/tessivo", home / "state/tessivo"};
-    std::string SettingsFile() const { return paths.ConfigDir + "/settings"; }
-    std::string ProgressFile() const { return paths.StateDir + "/progress"; }
-
-    TProfileStore Open() {
-        TProfileStore s(paths, [this](const std::string& l) { lines.push_back(l); });
-        s.Load();
-        return s;
-    }
     static ino_t Inode(const std::string& path) {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -63,8 +52,9 @@ TEST_F(StoreTest, SettingsAndProgressSurviveARestart) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(paths.StateDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(fs::directory_iterator(paths.ConfigDir)->path().filename(), "settings")
+    EXPECT_TRUE(LeftoverTemporaries(paths.ConfigDir, "settings").empty())
         << "no temporary file is left behind";
+    EXPECT_TRUE(LeftoverTemporaries(paths.StateDir, "progress").empty());
 }
 
 TEST_F(StoreTest, WritesOnlyWhatChanged) {
@@ -226,6 +216,40 @@ TEST_F(StoreTest, ASettingsFileLinkedElsewhereIsReadThroughTheLink) {
     fs::create_symlink(home / "dotfiles/tessivo", SettingsFile());
     TProfileStore s = Open();
     EXPECT_TRUE(s.Settings.SoundOn);
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreTest, AFileDamagedWhileTheGameRunsIsKeptAsideAndThisCopysRecordWritten) {
+    Spit(ProgressFile(), "won 5 100 Easy - Level 1\n");
+    TProfileStore s = Open();
+    Spit(ProgressFile(), "garbage from elsewhere\n");
+    s.Progress.Record("Easy - Level 2", true, 7, 100);
+    s.SaveProgress();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("not a progress file; kept as " + ProgressFile() +
+                            ".damaged-1, "
+                            "writing this copy's record"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(Slurp(ProgressFile() + ".damaged-1"), "garbage from elsewhere\n");
+    TProfileStore again = Open();
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 1")) << "what this copy read is not lost";
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 2"));
+}
+
+TEST_F(StoreTest, AFileRemovedWhileTheGameRunsGetsThisCopysWholeRecord) {
+    Spit(ProgressFile(), "won 5 100 Easy - Level 1\n");
+    TProfileStore s = Open();
+    fs::remove(ProgressFile());
+    s.Progress.Record("Easy - Level 2", true, 7, 100);
+    s.SaveProgress();
+    TProfileStore again = Open();
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 1"));
+    EXPECT_TRUE(again.Progress.Won("Easy - Level 2"));
     EXPECT_TRUE(lines.empty());
 }
 

@@ -54,7 +54,7 @@ TEST_F(EveryDialog, OpensCentredOverADisabledMainWindowAndClosesEveryWay) {
         const char* title;
         int clientWidth, clientHeight;
     } shapes[] = {
-        {"New Game", 300, 175}, {"Configure Tessivo", 221, 191}, {"About Tessivo", 241, 131}};
+        {"New Game", 300, 175}, {"Configure Tessivo", 310, 191}, {"About Tessivo", 241, 131}};
     for (int i = 0; i < 3; ++i) {
         const DialogCase& d = kDialogs[i];
         for (Closer how : {Closer::OkButton, Closer::CancelButton, Closer::CloseBox}) {

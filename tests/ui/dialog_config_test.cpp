@@ -1,6 +1,9 @@
 // The Configure dialog: sound and stone set, taking effect only on OK.
 #include "tests/ui/dialog_fixture.h"
 
+#include "toolkit/paint_box.h"
+#include "ui/dialog_parts.h"
+
 namespace uitest {
 namespace {
 
@@ -169,6 +172,77 @@ TEST_F(Configure, OkWithoutAChangeLeavesTheBoardAsItWas) {
                         << "value " << v << " frame " << f;
         }
 }
+
+TEST_F(Configure, TheClockIsChosenByItsButtonOrItsNameAndTakesEffectOnOk) {
+    OpenConfig();
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Original) << "the game as written";
+    ClickControl(frmConfig->lblClock[2]);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Off);
+    ClickControl(frmConfig->rbtnClock[1]);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Relaxed);
+    ExpectChoices(false, true, false); // a group of its own: the stones keep their choice
+    EXPECT_EQ(frmGame->Clock, ClockMode::Original) << "nothing changes before OK";
+    Leave("OK");
+    EXPECT_EQ(frmGame->Clock, ClockMode::Relaxed);
+
+    OpenConfig();
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Relaxed);
+    ClickControl(frmConfig->lblClock[0]);
+    ClickControl(frmConfig->img2);
+    ExpectChoices(false, false, true);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Original);
+    Leave("Cancel");
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Relaxed) << "Cancel puts it back";
+    EXPECT_EQ(frmGame->Clock, ClockMode::Relaxed);
+    ExpectChoices(false, true, false);
+}
+
+TEST_F(Configure, TheArrowsMoveWithinTheClocksAndTabReachesThem) {
+    OpenConfig();
+    ClickControl(frmConfig->rbtnClock[0]);
+    ASSERT_TRUE(frmConfig->rbtnClock[0]->Focused());
+    KeyTo(frmConfig, kRight);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Relaxed);
+    KeyTo(frmConfig, kRight);
+    KeyTo(frmConfig, kRight);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Original) << "round the three";
+    ExpectChoices(false, true, false);
+    ClickControl(frmConfig->rbtn2);
+    KeyTo(frmConfig, 9); // Tab
+    EXPECT_TRUE(frmConfig->rbtnClock[0]->Focused()) << "from the stones to the clock";
+}
+
+// The clock's column at both scales, with each clock's note: the pictures a player sees.
+class ConfigureScaled : public DialogFixture, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        host.SetDeviceScale(GetParam());
+        StartUp();
+        ShowMain();
+    }
+};
+
+TEST_P(ConfigureScaled, EachClocksNoteFitsItsColumn) {
+    OpenConfig();
+    for (int i = 0; i < ClockModeCount; ++i) {
+        ClickControl(frmConfig->lblClock[i]);
+        Pump();
+        const std::string name = "dialog-config-" + std::string(ClockModeName(ClockMode(i))) +
+                                 "-x" + std::to_string(GetParam()) + ".png";
+        const char* env = std::getenv("TESSIVO_UI_SHOTS");
+        const std::filesystem::path dir = env && *env ? env : "ui-shots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(host.SaveDevicePicture(Win(frmConfig), (dir / name).string()));
+        // Every line of the note fits its box: none is cut at the frame.
+        tk::TBitmap measure(1, 1);
+        measure.Canvas().Font = dialog::Arial(9);
+        for (const std::string& line : TfrmConfig::ClockNote(ClockMode(i)))
+            EXPECT_LE(measure.Canvas().TextWidth(line) + 2, frmConfig->pboxClockNote->Width())
+                << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ConfigureScaled, ::testing::Values(1, 2));
 
 } // namespace
 } // namespace uitest

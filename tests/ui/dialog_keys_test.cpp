@@ -9,7 +9,7 @@
 namespace uitest {
 namespace {
 
-constexpr std::uint16_t kEnter = 13, kEscape = 27, kRight = 39, kF1 = 112, kF2 = 113;
+constexpr std::uint16_t kEnter = 13, kEscape = 27, kLeft = 37, kRight = 39, kF1 = 112, kF2 = 113;
 
 class Keys : public DialogFixture {
   protected:
@@ -124,7 +124,7 @@ TEST_F(Keys, F2ThenEnterPlaysTheLastChosenLevelAgain) {
     EXPECT_EQ(Game->TimeLeft, full) << "the level starts again from its beginning";
 }
 
-TEST_F(Keys, F1WorksInEveryStateAndTheLevelRunsOnBehindTheHelp) {
+TEST_F(Keys, F1WorksInEveryStateAndTheLevelWaitsPausedBehindTheHelp) {
     KeyToMain(kF1);
     EXPECT_TRUE(Help()->Visible());
     KeyTo(Help(), kEscape);
@@ -134,10 +134,13 @@ TEST_F(Keys, F1WorksInEveryStateAndTheLevelRunsOnBehindTheHelp) {
     EXPECT_FALSE(frmGame->Enabled());
     const int before = Game->TimeLeft;
     Ticks(20);
-    EXPECT_EQ(Game->TimeLeft, before - 20) << "the timer is not stopped behind the help";
+    EXPECT_EQ(Game->TimeLeft, before) << "reading the help costs no time";
     ClickCloseBox(Help());
     EXPECT_FALSE(Help()->Visible());
     EXPECT_TRUE(frmGame->Enabled());
+    Ticks(20);
+    EXPECT_EQ(Game->TimeLeft, before) << "the level waits for the player to resume it";
+    EXPECT_TRUE(frmGame->Paused);
 }
 
 TEST_F(Keys, HelpIsAToolWindowCentredLikeTheDialogs) {
@@ -171,7 +174,15 @@ TEST_F(Keys, HelpPagesTurnAndStartAtTheRules) {
     EXPECT_EQ(Help()->Page, 2);
     SaveShot(Help(), "help-keys.png");
     ClickControl(Help()->btnPage);
-    EXPECT_EQ(Help()->Page, 1);
+    EXPECT_EQ(Help()->Page, 3);
+    SaveShot(Help(), "help-time.png");
+    EXPECT_EQ(Help()->btnPage->Caption(), "< Rules");
+    KeyTo(Help(), kRight);
+    EXPECT_EQ(Help()->Page, 3) << "the last page";
+    ClickControl(Help()->btnPage);
+    EXPECT_EQ(Help()->Page, 1) << "round to the rules";
+    KeyTo(Help(), kLeft);
+    EXPECT_EQ(Help()->Page, 1) << "the first page";
     ClickControl(Help()->btnPage);
     KeyTo(Help(), kEscape);
     KeyToMain(kF1);

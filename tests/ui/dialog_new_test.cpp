@@ -10,7 +10,7 @@
 namespace uitest {
 namespace {
 
-constexpr std::uint16_t kDown = 40, kEnd = 35, kUp = 38;
+constexpr std::uint16_t kDown = 40, kEnd = 35, kUp = 38, kEnter = 13;
 
 class NewGame : public DialogFixture {
   protected:
@@ -339,6 +339,60 @@ TEST_F(NewGame, CancelKeepsTheRandomLevelThatWasShownAndTheTwentyStayAsTheyAre) 
     ClickControl(frmNew->btnOK);
     EXPECT_EQ(Game->LevelNo, entry + 1);
     EXPECT_EQ(Game->TimeLeft, Level(entry + 1).time);
+}
+
+// After a win the dialog opens on the next entry, so F2 then Enter plays on; a loss keeps the
+// level, and so does a win decided while the dialog is open (the player is choosing then).
+TEST_F(NewGame, AfterAWinItOpensWithTheNextLevelSelected) {
+    const auto win = [&] {
+        for (auto& column : Game->Board)
+            for (Cell& c : column)
+                if (c.Value != 7) c.Value = 0;
+        Tick();
+        ASSERT_EQ(Game->State, gsWon);
+    };
+    OpenNew();
+    ClickLevelRow(3);
+    ClickControl(frmNew->btnOK);
+    Ticks(4);
+    win();
+    OpenNew();
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 4);
+    EXPECT_EQ(Counts(), CountsOf(5)) << "the preview follows";
+    KeyTo(frmNew, kEnter);
+    EXPECT_EQ(Game->LevelNo, 5);
+
+    Ticks(4);
+    Game->TimeLeft = 1;
+    Tick();
+    ASSERT_EQ(Game->State, gsLost);
+    OpenNew();
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 4) << "a loss stays on its level";
+    KeyTo(frmNew, kEnter);
+    Ticks(4);
+    OpenNew();
+    KeyTo(frmNew, kDown);
+    win(); // behind the dialog, where the player has moved on already
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 5);
+    ClickControl(frmNew->btnCancel);
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), 4) << "the dialog's own Cancel, as always";
+
+    // The last of the twenty leads on to the first generated entry; a generated level won
+    // leaves its entry selected, with a fresh level drawn when the dialog opens.
+    Game->LevelNo = LevelCount;
+    frmNew->StartLevel();
+    Ticks(4);
+    win();
+    OpenNew();
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), LevelCount);
+    const LevelRecord first = *frmNew->RandomLevels.Record(LevelCount);
+    KeyTo(frmNew, kEnter);
+    Ticks(4);
+    win();
+    OpenNew();
+    EXPECT_EQ(frmNew->lboxLevel->ItemIndex(), LevelCount);
+    EXPECT_NE(std::memcmp(frmNew->RandomLevels.Record(LevelCount), &first, sizeof first), 0)
+        << "a new level to play";
 }
 
 } // namespace

@@ -206,6 +206,162 @@ TEST_F(Remembering, ALevelEndingBehindTheDialogCountsForTheLevelPlayed) {
     EXPECT_EQ(p->RandomWins("Random - Hard"), 1);
 }
 
+// A win on each clock and after a hint, one level each: the file keeps them apart, the list
+// marks them apart, and the line under the preview names the best.
+TEST_F(Remembering, WinsAreRecordedWithTheirClockAndHintsAndMarkedApart) {
+    frmGame->SetClock(ClockMode::Relaxed);
+    PlayLevel(1);
+    Game->TimeLeft = 4001;
+    EndLevel(true);
+    ASSERT_EQ(Game->TimeLeft, 4001) << "the winning tick was not one that counts, on this clock";
+    frmGame->SetClock(ClockMode::Off);
+    PlayLevel(2);
+    EndLevel(true);
+    frmGame->SetClock(ClockMode::Original);
+    PlayLevel(3);
+    KeyTo(frmGame, 'H');
+    Game->TimeLeft = 901;
+    EndLevel(true);
+    PlayLevel(4);
+    Game->TimeLeft = 301;
+    EndLevel(true);
+
+    const std::string file = ProfileFolder::Read(folder.ProgressFile());
+    EXPECT_NE(file.find("\nclock relaxed 4001 Tutorial - Level 1\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\nclock off " + std::to_string(Level(2).time) + " Tutorial - Level 2\n"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\nhinted original 900 Tutorial - Level 3\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\nwon 300 100 Tutorial - Level 4\n"), std::string::npos) << file;
+    const auto p = ParseProgress(file);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->Won("Tutorial - Level 1")) << "not on the Original clock";
+    EXPECT_FALSE(p->Won("Tutorial - Level 3")) << "not without help";
+
+    tk::TListBox* list = frmNew->lboxLevel;
+    EXPECT_EQ(list->ItemMark(0), tk::TListMark::Ring);
+    EXPECT_EQ(list->ItemMark(1), tk::TListMark::Ring);
+    EXPECT_EQ(list->ItemMark(2), tk::TListMark::Star);
+    EXPECT_EQ(list->ItemMark(3), tk::TListMark::Tick);
+    EXPECT_EQ(list->ItemMark(4), tk::TListMark::None);
+
+    OpenNew();
+    const std::vector<std::string> lines = {
+        "Best: 4001 left, 100 %, relaxed", "Best: 100 %, clock off",
+        "Best: 900 left, 100 %, original, hints", "Best: 300 left, 100 %, original", ""};
+    for (int row = 0; row < 5; ++row) {
+        ClickLevelRow(row);
+        EXPECT_EQ(frmNew->lblRecord->Caption(), lines[std::size_t(row)]) << "row " << row;
+        tk::TBitmap measure(1, 1);
+        measure.Canvas().Font = frmNew->lblRecord->Font();
+        EXPECT_LE(measure.Canvas().TextWidth(frmNew->lblRecord->Caption()),
+                  frmNew->lblRecord->Width())
+            << "the line fits the dialog";
+    }
+    ClickLevelRow(2);
+    SaveShot(frmNew, "dialog-new-record.png");
+}
+
+TEST_F(Remembering, AHelpedOrRelaxedTimeNeverReplacesTheUnaidedOriginalBest) {
+    PlayLevel(6);
+    Game->TimeLeft = 101;
+    EndLevel(true);
+    PlayLevel(6);
+    KeyTo(frmGame, 'H');
+    Game->TimeLeft = 2001;
+    EndLevel(true);
+    frmGame->SetClock(ClockMode::Relaxed);
+    PlayLevel(6);
+    Game->TimeLeft = 3000;
+    EndLevel(true);
+    const auto p = ParseProgress(ProfileFolder::Read(folder.ProgressFile()));
+    ASSERT_TRUE(p);
+    const TLevelProgress& rec = *p->Find("Easy - Level 1");
+    EXPECT_EQ(rec.BestTime, 100);
+    EXPECT_EQ(rec.Hinted[int(ClockMode::Original)], (TLevelBest{true, 2000}));
+    EXPECT_EQ(rec.Relaxed, (TLevelBest{true, 3000}));
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(5), tk::TListMark::Tick) << "the original win shows";
+    OpenNew();
+    ClickLevelRow(5);
+    EXPECT_EQ(frmNew->lblRecord->Caption(), "Best: 100 left, 100 %, original");
+}
+
+TEST_F(Remembering, GeneratedLevelsWonOnAnotherClockOrWithHintsAreMarkedSo) {
+    frmGame->SetClock(ClockMode::Off);
+    PlayRandom(21);
+    EndLevel(true);
+    frmGame->SetClock(ClockMode::Original);
+    PlayRandom(22);
+    KeyTo(frmGame, 'H');
+    Game->TimeLeft = 41;
+    EndLevel(true);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(21), tk::TListMark::Ring);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(22), tk::TListMark::Star);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(20), tk::TListMark::None);
+    const auto disk = RandomOnDisk();
+    EXPECT_EQ(BestOf(disk.at("Random - Hard"), {ClockMode::Original, true}), (TRandomBest{1, 40}));
+    EXPECT_EQ(disk.at("Random - Hard").Wins, 0);
+    OpenNew();
+    EXPECT_EQ(frmNew->lblRecord->Caption(), "Won 1, best 40 left, original, hints");
+    KeyTo(frmNew, kUp);
+    EXPECT_EQ(frmNew->lblRecord->Caption(), "Won 1, clock off");
+}
+
+TEST_F(Remembering, TheClockChosenIsWrittenAndReadBack) {
+    OpenConfig();
+    ClickControl(frmConfig->lblClock[1]);
+    KeyTo(frmConfig, kEnter);
+    const auto back = ParseSettings(ProfileFolder::Read(folder.SettingsFile()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Clock, ClockMode::Relaxed);
+    // The next start: the store read again and applied to fresh windows.
+    ShutDown();
+    StartUp();
+    ShowMain();
+    auto again = folder.Open();
+    frmGame->Profile = again.get();
+    ApplyRemembered(*again);
+    EXPECT_EQ(frmGame->Clock, ClockMode::Relaxed);
+    EXPECT_EQ(frmConfig->ChosenClock(), ClockMode::Relaxed);
+    frmGame->Profile = nullptr;
+    store = std::move(again);
+}
+
+// The marks and the record line at both scales, as a player sees them.
+class RememberingScaled : public Remembering, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        host.SetDeviceScale(GetParam());
+        Remembering::SetUp();
+    }
+};
+
+TEST_P(RememberingScaled, TheThreeMarksAndTheRecordLine) {
+    frmGame->SetClock(ClockMode::Relaxed);
+    PlayLevel(1);
+    EndLevel(true);
+    frmGame->SetClock(ClockMode::Original);
+    PlayLevel(2);
+    KeyTo(frmGame, 'H');
+    EndLevel(true);
+    PlayLevel(3);
+    EndLevel(true);
+    OpenNew();
+    ClickLevelRow(2);
+    ASSERT_FALSE(frmNew->lblRecord->Caption().empty());
+    const char* env = std::getenv("TESSIVO_UI_SHOTS");
+    const std::filesystem::path dir = env && *env ? env : "ui-shots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(host.SaveDevicePicture(
+        Win(frmNew),
+        (dir / ("dialog-new-marks-x" + std::to_string(GetParam()) + ".png")).string()));
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(0), tk::TListMark::Ring);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(1), tk::TListMark::Star);
+    EXPECT_EQ(frmNew->lboxLevel->ItemMark(2), tk::TListMark::Tick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RememberingScaled, ::testing::Values(1, 2));
+
 TEST_F(Remembering, NoStoreMeansNothingIsWrittenAnywhere) {
     frmGame->Profile = nullptr;
     std::filesystem::remove_all(folder.root + "/config");

@@ -228,6 +228,42 @@ TEST_F(Input, TurningWalksThroughTheFourPiecesAndTheIndicatorsFollow) {
     EXPECT_EQ(TakeCues(), std::vector<int>(5, int(cueRotate)));
 }
 
+// Keys 1 to 4 above the letters; the keypad's digits keep moving the cursor.
+TEST_F(Input, NumberKeysChooseThatPieceWithTheTurnsCueOnlyWhenItChanges) {
+    for (std::uint8_t state : {gsIntro, gsPlaying, gsChanging}) {
+        SCOPED_TRACE(int(state));
+        Enter(state);
+        Game->Stock[3] = 0; // out of stock, and still chosen: turning allows it too
+        TZeBitmap* pics[] = {frmGame->picCur1, frmGame->picCur2, frmGame->picCur3,
+                             frmGame->picCur4};
+        const std::uint16_t keys[] = {'3', '3', '1', '4', '2', '2'};
+        const std::uint8_t shapes[] = {3, 3, 1, 4, 2, 2};
+        std::vector<int> cues;
+        std::uint8_t was = 1;
+        for (int i = 0; i < 6; ++i) {
+            KeyTo(frmGame, keys[i]);
+            ASSERT_EQ(Game->Shape, shapes[i]) << "key " << char(keys[i]);
+            for (int p = 0; p < 4; ++p)
+                EXPECT_EQ(pics[p]->WhichPic(), p + 1 == shapes[i] ? 2 : 1);
+            if (shapes[i] != was) cues.push_back(int(cueRotate));
+            was = shapes[i];
+        }
+        EXPECT_EQ(TakeCues(), cues);
+        EXPECT_EQ(Game->CursorX, 4) << "the cursor stays";
+        EXPECT_EQ(Game->CursorY, 4);
+        KeyTo(frmGame, '1'); // as the next state's start expects
+    }
+}
+
+TEST_F(Input, NumberKeysDoNothingOutsideALevel) {
+    for (std::uint8_t state : {gsIdle, gsWon, gsLost}) { // idle first, before any level
+        Enter(state);
+        KeyTo(frmGame, '3');
+        EXPECT_EQ(Game->Shape, 1) << "state " << int(state);
+        EXPECT_TRUE(TakeCues().empty());
+    }
+}
+
 struct Refusal {
     const char* name;
     std::uint8_t elbow; // value put in the elbow cell (5, 5)

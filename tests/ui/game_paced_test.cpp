@@ -1,6 +1,7 @@
 // Generated levels played through the whole program at a person's pace: the mouse aims, the
 // right button turns, the left one stamps, each after the time a person takes, on the
-// simulated clock. Every one is won on the original clock.
+// simulated clock. Every one is won on the original clock; with the relaxed clock, so are the
+// built-in levels a person cannot win in time on the original one.
 #include "ui_fixture.h"
 
 #include "solver/generator.h"
@@ -108,6 +109,20 @@ TEST_F(PacedPlay, TutorialFiveIsLostAtAPersonsPaceWithTheQuickestLineInHand) {
     PlayAtPace(paced.stamps);
     EXPECT_EQ(Game->State, gsLost);
     EXPECT_FALSE(Game->BoardCleared());
+}
+
+TEST_F(PacedPlay, WithTheRelaxedClockTutorialFiveAndTheEasyLevelsAreWonAtAPersonsPace) {
+    frmGame->SetClock(ClockMode::Relaxed);
+    for (int n : {5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(LevelNames[n - 1]);
+        const TGame start = ::StartLevel(n);
+        const PacedLine paced = QuickestOrder(start, Solve(start).stamps);
+        StartLevel(n);
+        while (Game->State == gsIntro)
+            Wait(10);
+        PlayAtPace(paced.stamps);
+        EXPECT_EQ(Game->State, gsWon) << "time left " << Game->TimeLeft;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, PacedPlayOf,

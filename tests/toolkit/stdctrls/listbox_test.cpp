@@ -386,4 +386,31 @@ TEST_F(ListBoxTest, AMarkedItemCarriesATickInItsRowsColours) {
     EXPECT_FALSE(list->ItemMarked(1)) << "new items come without marks";
 }
 
+TEST_F(ListBoxTest, EachKindOfMarkHasItsOwnShapeAtTheRowsEnd) {
+    const TRect row = list->ItemRect(0);
+    // The 8 by 8 corner at the row's right end, 3 pixels in, as dark (text) or not.
+    const auto corner = [&] {
+        std::vector<bool> dark;
+        for (int y = row.Top + (row.Height() - 8) / 2; y < row.Top + (row.Height() - 8) / 2 + 8;
+             ++y)
+            for (int x = row.Right - 3 - 8; x < row.Right - 3; ++x)
+                dark.push_back(Pixel(kX + x, kY + y) == clBlack);
+        return dark;
+    };
+    const std::vector<bool> none = corner();
+    std::vector<std::vector<bool>> seen{none};
+    for (TListMark mark : {TListMark::Tick, TListMark::Ring, TListMark::Star}) {
+        list->SetItemMark(0, mark);
+        EXPECT_EQ(list->ItemMark(0), mark);
+        EXPECT_TRUE(list->ItemMarked(0));
+        const std::vector<bool> now = corner();
+        for (const auto& other : seen)
+            EXPECT_NE(now, other) << "mark " << int(mark) << " looks like another";
+        seen.push_back(now);
+    }
+    list->SetItemMark(0, TListMark::None);
+    EXPECT_EQ(corner(), none);
+    EXPECT_EQ(list->ItemMark(-1), TListMark::None);
+}
+
 } // namespace

@@ -139,6 +139,25 @@ TEST_F(RadioTest, EachParentIsAGroupOfItsOwn) {
     EXPECT_EQ(CheckedOne(), 0);
 }
 
+TEST_F(RadioTest, AGroupIndexMakesAGroupOfItsOwnUnderTheSameParent) {
+    TRadioButton* other[2];
+    for (int i = 0; i < 2; ++i) {
+        other[i] = new TRadioButton(form);
+        other[i]->GroupIndex = 1;
+        other[i]->SetParent(form);
+        other[i]->SetBounds(60, 98 + 25 * i, 13, 17);
+    }
+    other[0]->SetChecked(true);
+    EXPECT_EQ(CheckedOne(), 0) << "the first group keeps its choice";
+    rb[1]->SetChecked(true);
+    EXPECT_TRUE(other[0]->Checked()) << "and the second keeps its own";
+    other[1]->SetFocus();
+    Key(kUp);
+    EXPECT_TRUE(other[0]->Checked());
+    EXPECT_FALSE(other[1]->Checked());
+    EXPECT_EQ(CheckedOne(), 1) << "the arrows stay within the group";
+}
+
 TEST_F(RadioTest, ACheckedNewcomerGivesWay) {
     auto* late = new TRadioButton(form);
     late->SetChecked(true);
