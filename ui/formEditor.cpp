@@ -9,6 +9,7 @@
 #include "ui/dialog_parts.h"
 #include "ui/editor_board.h"
 #include "ui/editor_judge.h"
+#include "ui/formGame.h"
 
 #include <string>
 
@@ -154,6 +155,7 @@ TfrmEditor::TfrmEditor(tk::TComponent* owner) : tk::TForm(owner) {
     judge->OnVerdict = [this](tk::TObject*) { ShowVerdict(); };
 
     OnShow = [this](tk::TObject* s) { FormShow(s); };
+    OnHide = [this](tk::TObject* s) { FormHide(s); };
     OnKeyDown = [this](tk::TObject* s, std::uint16_t& key, tk::TShiftState sh) {
         FormKeyDown(s, key, sh);
     };
@@ -209,6 +211,8 @@ void TfrmEditor::Changed(tk::TObject*) {
         Say(why);
         return;
     }
+    // Judged only while the editor is open: a hidden one costs nothing.
+    if (!Visible()) return;
     judge->Judge(level->Record);
     ShowVerdict();
 }
@@ -269,9 +273,18 @@ void TfrmEditor::pboxToolsMouseDown(tk::TObject*, tk::TMouseButton b, tk::TShift
     pboxTools->Invalidate();
 }
 
+// A dialog like the others: the main window waits while it is open (the level behind it
+// does not).
 void TfrmEditor::FormShow(tk::TObject*) {
+    if (frmGame) frmGame->SetEnabled(false);
     dialog::CentreOnScreen(*this);
     board->SetFocus();
+    Changed(this);
+}
+
+void TfrmEditor::FormHide(tk::TObject*) {
+    judge->Stop();
+    if (frmGame) frmGame->SetEnabled(true);
 }
 
 void TfrmEditor::FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState) {
@@ -309,4 +322,5 @@ void TfrmEditor::btnSaveClick(tk::TObject*) {
 
 void TfrmEditor::btnCloseClick(tk::TObject*) {
     Close();
+    if (OnBack) OnBack();
 }

@@ -51,8 +51,11 @@ class TfrmEditor : public tk::TForm {
     std::function<bool(const TMadeLevel&, std::string& why)> OnSave;
     // Names a made level may not take (the list's other entries).
     std::function<bool(const std::string&)> NameTaken;
+    // Close or Escape: back to where the editor was opened from.
+    std::function<void()> OnBack;
 
     void FormShow(tk::TObject* sender);
+    void FormHide(tk::TObject* sender);
     void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
     void Changed(tk::TObject* sender);
     void pboxToolsPaint(tk::TObject* sender);
