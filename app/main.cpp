@@ -5,7 +5,10 @@
 #include "toolkit/host/sdl/sdl_host.h"
 #include "ui/formGame.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -26,21 +29,30 @@ constexpr const char* Usage =
     "The window opens on the display named by DISPLAY or WAYLAND_DISPLAY.\n"
     "How to play, the keys and the files: man 6 tessivo\n";
 
+// Writes the text and makes sure it reached its destination (a full disk, a closed pipe):
+// a help nobody could read is a failure, said in one line.
+int Answer(const char* text, const char* what) {
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    const int err = errno;
+    std::fprintf(stderr, "tessivo: cannot write the %s: %s\n", what, std::strerror(err));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Answered before any display is touched, so they work anywhere.
+    bool options = true; // until "--"
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
+        if (options && arg == "--") {
+            options = false;
+            continue;
         }
-        if (arg == "--version") {
-            std::puts("tessivo " TESSIVO_VERSION);
-            return 0;
-        }
-        if (!arg.empty() && arg[0] == '-')
+        if (options && (arg == "--help" || arg == "-h")) return Answer(Usage, "help");
+        if (options && arg == "--version")
+            return Answer("tessivo " TESSIVO_VERSION "\n", "version");
+        if (options && !arg.empty() && arg[0] == '-')
             std::fprintf(stderr, "tessivo: unknown option '%s' (see tessivo --help)\n", argv[i]);
         else
             std::fprintf(stderr, "tessivo: unexpected argument '%s' (see tessivo --help)\n",
@@ -57,5 +69,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessivo: %s\n", e.what());
         return 1;
     }
-    return RunTessivo(*host, {}, ProfilePathsFromEnvironment());
+    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment());
+    host.reset();
+    if (tk::SdlHost::SoundLeftBehind()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -2,7 +2,9 @@
 #include "windowing_access.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <stdexcept>
 
 namespace tk {
@@ -62,6 +64,60 @@ void SetActiveForm(WindowingAccess::AppImpl& ai, TForm* f) {
     RepaintFrame(ai.activeForm);
     ai.activeForm = f;
     RepaintFrame(f);
+}
+
+// A form that another program took away closes as by its close box. It may have lost the
+// focus on the way (nobody holds it then): the main window takes it, as from any form of it
+// that closes.
+void CloseFromOutside(TApplication& app, TForm& f) {
+    f.Close();
+    TForm* main = app.MainForm();
+    auto& ai = WindowingAccess::App(app);
+    if (main && main != &f && main->Visible() && WindowingAccess::Form(*main).window &&
+        !ai.activeForm)
+        app.GetHost().RaiseWindow(WindowingAccess::Form(*main).window);
+}
+
+// Another program destroyed a form's window. The main window is the game: it ends, as its close
+// button would, and says why. Any other form closes as its close box would (the window it
+// disabled is enabled again) and gets a new window when it is next shown.
+void FormWindowLost(TApplication& app, TForm& f) {
+    auto& fi = WindowingAccess::Form(f);
+    app.GetHost().DestroyWindow(fi.window); // the host forgets the dead id
+    fi.window = 0;
+    if (&f == app.MainForm()) {
+        std::fprintf(stderr, "%s: the game's window was destroyed by another program\n",
+                     program_invocation_short_name);
+        f.Close();
+    } else if (f.Visible()) {
+        CloseFromOutside(app, f);
+    }
+}
+
+// Another program unmapped a form's window (not a minimise). A dialog counts as closed; the
+// main window is the only way into the game, so it is shown again.
+void FormWithdrawn(TApplication& app, TForm& f) {
+    if (!f.Visible()) return;
+    if (&f != app.MainForm()) {
+        CloseFromOutside(app, f);
+        return;
+    }
+    const WindowId w = WindowingAccess::Form(f).window;
+    app.GetHost().ShowWindow(w, true);
+    app.GetHost().RaiseWindow(w);
+    FormMarkChanged(f, {0, 0, f.Width(), f.Height()});
+}
+
+// The screen changed size: every shown window is moved wholly back onto it where it fits, its
+// top-left corner (the caption and its buttons) onto it where it does not.
+void KeepFormsOnScreen(WindowingAccess::AppImpl& ai) {
+    const int sw = Screen->Width(), sh = Screen->Height();
+    for (TForm* f : ai.forms) {
+        if (!f->Visible() || !WindowingAccess::Form(*f).window) continue;
+        const int left = std::max(0, std::min(f->Left(), sw - f->Width()));
+        const int top = std::max(0, std::min(f->Top(), sh - f->Height()));
+        if (left != f->Left() || top != f->Top()) f->SetBounds(left, top, f->Width(), f->Height());
+    }
 }
 
 } // namespace
@@ -181,6 +237,15 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
             app.MainForm()->Close();
         else
             app.Terminate();
+        break;
+    case HostEventType::WindowLost:
+        if (f) FormWindowLost(app, *f);
+        break;
+    case HostEventType::WindowWithdrawn:
+        if (f) FormWithdrawn(app, *f);
+        break;
+    case HostEventType::ScreenChanged:
+        KeepFormsOnScreen(ai);
         break;
     case HostEventType::None:
         break;

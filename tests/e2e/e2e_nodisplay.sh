@@ -52,5 +52,27 @@ done
 args=(level1)
 run
 [ "$s" -eq 2 ] && one_line "$T/err" "^tessivo: unexpected argument 'level1'" "an argument" || fail "level1 status $s"
+# "--" ends the options: what follows is an argument, and the game takes none.
+args=(-- --help)
+run
+[ "$s" -eq 2 ] && one_line "$T/err" "^tessivo: unexpected argument '--help'" "-- --help" || fail "-- --help status $s"
+# With nothing after it, "--" starts the game like no argument at all.
+args=(--)
+run
+[ "$s" -eq 1 ] && one_line "$T/err" '^tessivo: cannot open the display:' "--" || fail "-- status $s"
+
+# Help and version that cannot be written are a failure, said in one line.
+if [ -w /dev/full ]; then
+  for a in --help --version; do
+    s=0
+    "$GAME" "$a" >/dev/full 2>"$T/err" </dev/null || s=$?
+    [ "$s" -eq 1 ] && pass "$a to a full disk: status 1" || fail "$a to a full disk: status $s"
+    one_line "$T/err" "^tessivo: cannot write the .*: No space left on device$" "$a to a full disk"
+  done
+  s=0
+  "$GAME" --version >&- 2>"$T/err" </dev/null || s=$?
+  [ "$s" -eq 1 ] && one_line "$T/err" '^tessivo: cannot write the version: ' "--version to a closed output" ||
+    fail "--version to a closed output: status $s"
+fi
 : >"$T/err"
 finish

@@ -32,8 +32,14 @@ enum class HostEventType : std::uint8_t {
     Exposed,      // window: its pixels were lost and must be presented again
     Quit,       // end the program as the main window's close button would (SIGINT, SIGTERM, SIGHUP)
     MouseLeave, // window: the pointer left it (hover states end)
-    TextInput,  // window (the focused one), text: what the keys typed, after the layout and any
-                // input method, as UTF-8; comes beside the KeyDown of the same keys
+    // Another program acted on one of our windows. WindowLost: it destroyed it; the id is
+    // dead and a window shown again needs a new one. WindowWithdrawn: it unmapped it (not a
+    // minimise); the host counts it hidden.
+    WindowLost,
+    WindowWithdrawn,
+    ScreenChanged, // the screen's size or layout changed: ScreenSize may differ
+    TextInput,     // window (the focused one), text: what the keys typed, after the layout and any
+                   // input method, as UTF-8; comes beside the KeyDown of the same keys
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };

@@ -9,6 +9,8 @@
 //                                           their time, and how hard a player finds them
 //   solve code N|CODE                       level N's code, or the level of a code judged
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -132,6 +134,18 @@ void ReportGrades(int seeds) {
     }
 }
 
+// A seed is written in decimal digits only and must fit in 64 bits: strtoull alone would take
+// "-1" and "99999999999999999999" as the largest seed, and a leading space or sign.
+bool ParseSeed(const char* text, std::uint64_t& seed) {
+    if (*text < '0' || *text > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno == ERANGE || *end != '\0') return false;
+    seed = value;
+    return true;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
@@ -147,9 +161,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "generate") {
-        char* end = nullptr;
-        const unsigned long long seed = std::strtoull(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0') return Usage();
+        std::uint64_t seed = 0;
+        if (!ParseSeed(argv[2], seed)) return Usage();
         const std::string_view name = argv[3];
         if (name == "easy")
             ReportGenerated(seed, Difficulty::Easy);

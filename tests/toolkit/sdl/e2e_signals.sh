@@ -21,6 +21,33 @@ for sig in TERM INT HUP; do
   exec 3>&-
 done
 
+# A loop that does not come back (stuck in a call that never returns): within a second of the
+# signal the program ends all the same, by that signal, with one line.
+for sig in TERM HUP; do
+  rm -f "$T/in"
+  : >"$T/err"
+  probe_start
+  send create "probe-stall-$sig" 100 100 10 10
+  send show 1 1
+  expect '^ok show' >/dev/null
+  send stall 30
+  expect '^stalling' >/dev/null
+  t0=$(date +%s%N)
+  kill -s "$sig" "$PROBE_PID"
+  status=0
+  wait "$PROBE_PID" || status=$?
+  t=$((($(date +%s%N) - t0) / 1000000))
+  PROBE_PID=""
+  exec 3>&-
+  want=$((128 + $(kill -l "$sig")))
+  [ "$status" = "$want" ] && [ "$t" -lt 10000 ] && pass "SIG$sig with the loop stuck: ended by the signal after $t ms" ||
+    fail "SIG$sig with the loop stuck: status $status after $t ms"
+  grep -q "not ended [0-9]* ms after the signal" "$T/err" && [ "$(grep -c . "$T/err")" = 1 ] &&
+    pass "SIG$sig with the loop stuck: $(cat "$T/err")" || fail "SIG$sig with the loop stuck: stderr $(cat "$T/err")"
+  xwindow "probe-stall-$sig" >/dev/null 2>&1 && fail "SIG$sig with the loop stuck: its window is left"
+done
+: >"$T/err"
+
 rm -f "$T/in"
 probe_start
 finish

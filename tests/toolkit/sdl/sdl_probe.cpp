@@ -4,7 +4,8 @@
 // Commands: create TITLE W H X Y | show ID 0|1 | move ID X Y | resize ID W H | pos ID |
 // title ID TEXT | pattern ID | paint ID X Y W H RRGGBB | present ID X Y W H | caption ID X Y W H |
 // ontop ID 0|1 | raise ID | icon ID | minimize | cursor | setcursor N | keyrepeat | screen |
-// full W H | leave | play FILE | playat FILE SAMPLES | sound | audiofile PATH | fatal TEXT |
+// full W H | leave | play FILE | playat FILE SAMPLES | playnow FILE | sound | audiofile PATH |
+// fatal TEXT | stall SECONDS | holdfifo PATH BYTES |
 // destroy ID | quit
 #include "audio.h"
 #include "sdl_host.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,6 +61,12 @@ const char* TypeName(HostEventType t) {
         return "Quit";
     case HostEventType::MouseLeave:
         return "MouseLeave";
+    case HostEventType::WindowLost:
+        return "WindowLost";
+    case HostEventType::WindowWithdrawn:
+        return "WindowWithdrawn";
+    case HostEventType::ScreenChanged:
+        return "ScreenChanged";
     case HostEventType::TextInput:
         return "TextInput";
     }
@@ -118,6 +126,7 @@ struct Probe {
     std::map<WindowId, std::unique_ptr<TBitmap>> buffers;
     std::map<WindowId, TRect> captions;
     bool running = true;
+    std::vector<int> heldFifos; // kept open until the end
 
     TBitmap& Buffer(WindowId id) { return *buffers.at(id); }
 
@@ -241,6 +250,19 @@ struct Probe {
             std::printf("full %d\n", host.EnterFullScreen(w, h, 16) ? 1 : 0);
         } else if (cmd == "leave") {
             host.LeaveFullScreen();
+        } else if (cmd == "playnow") {
+            // Hands the cue over and answers at once, however the device is doing: the time
+            // the event loop spent on it.
+            std::string path;
+            in >> path;
+            std::ifstream f(path, std::ios::binary);
+            std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)),
+                                            std::istreambuf_iterator<char>());
+            const auto t0 = std::chrono::steady_clock::now();
+            host.PlayWave(bytes);
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - t0);
+            std::printf("cuenow us=%lld\n", (long long)us.count());
         } else if (cmd == "play" || cmd == "playat") {
             // playat waits until the device has taken SAMPLES samples since it opened, so a
             // cue can be started at a known point of the one sounding, however loaded the
@@ -259,7 +281,13 @@ struct Probe {
             host.PlayWave(bytes);
             const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::steady_clock::now() - t0);
-            const sdl::AudioState after = host.SoundState();
+            // The device is opened on a thread of its own: the answer waits for it (a few
+            // seconds at most), so that opens and the buffer are those of this cue.
+            sdl::AudioState after = host.SoundState();
+            for (int i = 0; i < 10000 && after.busy; ++i) {
+                usleep(500);
+                after = host.SoundState();
+            }
             // before=-1: the device was closed, so the cue is the first thing in a new file.
             std::printf("cue before=%lld opens=%d buffer=%d us=%lld t=%llu\n",
                         before.open ? (long long)before.clock : -1LL, after.opens,
@@ -267,8 +295,8 @@ struct Probe {
                         (unsigned long long)host.NowMs());
         } else if (cmd == "sound") {
             const sdl::AudioState s = host.SoundState();
-            std::printf("sound open=%d clock=%llu opens=%d\n", s.open ? 1 : 0,
-                        (unsigned long long)s.clock, s.opens);
+            std::printf("sound open=%d clock=%llu opens=%d busy=%d\n", s.open ? 1 : 0,
+                        (unsigned long long)s.clock, s.opens, s.busy ? 1 : 0);
         } else if (cmd == "audiofile") {
             // The disk driver reads it at each open: one file per device session.
             std::string path;
@@ -291,6 +319,25 @@ struct Probe {
             in >> id;
             host.DestroyWindow(id);
             buffers.erase(id);
+        } else if (cmd == "holdfifo") {
+            // A reader of the FIFO that never reads, its buffer cut to BYTES: a device
+            // writing into it blocks once that much is written.
+            std::string path;
+            int bytes = 4096;
+            in >> path >> bytes;
+            const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 || fcntl(fd, F_SETPIPE_SZ, bytes) < 0) {
+                std::printf("error cannot hold %s\n", path.c_str());
+                return;
+            }
+            heldFifos.push_back(fd);
+        } else if (cmd == "stall") {
+            // The loop busy elsewhere for SECONDS, as if stuck in a call that never returns.
+            int seconds = 0;
+            in >> seconds;
+            std::printf("stalling\n");
+            std::fflush(stdout);
+            std::this_thread::sleep_for(std::chrono::seconds(seconds)); // signals or not
         } else if (cmd == "quit") {
             running = false;
         } else {
@@ -343,5 +390,11 @@ int main() {
         }
     }
     std::printf("bye\n");
+    probe.reset();
+    if (SdlHost::SoundLeftBehind()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(0); // as the game does
+    }
     return 0;
 }

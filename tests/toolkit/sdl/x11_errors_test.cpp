@@ -10,17 +10,32 @@
 #include <X11/Xproto.h>
 
 TEST(XErrors, RequestsAboutVanishedWindowsAreOutlived) {
+    // The shared-memory extension's number is the server's choice; 130 is a typical one.
+    constexpr int shm = 130;
+    constexpr int put = tk::sdl::kShmPutImage;
     struct Case {
-        int error, request;
+        int error, request, minor, shmRequest;
         bool harmless;
     } cases[] = {
-        {BadWindow, X_TranslateCoords, true}, {BadWindow, X_SendEvent, true},
-        {BadWindow, X_ConfigureWindow, true}, {BadWindow, X_GetWindowAttributes, true},
-        {BadDrawable, X_PutImage, true},      {BadDrawable, X_CopyArea, false},
-        {BadAlloc, X_PutImage, false},        {BadMatch, X_ConfigureWindow, false},
-        {BadAtom, X_ChangeProperty, false},
+        {BadWindow, X_TranslateCoords, 0, shm, true},
+        {BadWindow, X_SendEvent, 0, shm, true},
+        {BadWindow, X_ConfigureWindow, 0, shm, true},
+        {BadWindow, X_GetWindowAttributes, 0, shm, true},
+        {BadDrawable, X_PutImage, 0, shm, true},
+        {BadDrawable, X_CopyArea, 0, shm, false},
+        {BadAlloc, X_PutImage, 0, shm, false},
+        {BadMatch, X_ConfigureWindow, 0, shm, false},
+        {BadAtom, X_ChangeProperty, 0, shm, false},
+        // Full screen with the main window destroyed from outside: SDL's shared-memory put.
+        {BadDrawable, shm, put, shm, true},
+        {BadWindow, shm, put, shm, true},
+        // The extension's other requests, another extension's put, or none known.
+        {BadDrawable, shm, 1, shm, false},
+        {BadDrawable, shm + 1, put, shm, false},
+        {BadDrawable, shm, put, 0, false},
+        {BadAlloc, shm, put, shm, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tk::sdl::IsHarmlessXError(c.error, c.request), c.harmless)
-            << "error " << c.error << ", request " << c.request;
+        EXPECT_EQ(tk::sdl::IsHarmlessXError(c.error, c.request, c.minor, c.shmRequest), c.harmless)
+            << "error " << c.error << ", request " << c.request << "." << c.minor;
 }

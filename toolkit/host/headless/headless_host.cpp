@@ -41,8 +41,9 @@ bool HeadlessHost::WaitEvent(HostEvent& ev, int timeoutMs) {
         }
     }
     // As a real host, never an event of a window that is gone (a focus handed on later, or
-    // input the test queued before the program closed the window).
-    while (!queue_.empty() && queue_.front().window != 0 && !Find(queue_.front().window))
+    // input the test queued before the program closed the window), but the news that it went.
+    while (!queue_.empty() && queue_.front().window != 0 && !Find(queue_.front().window) &&
+           queue_.front().type != HostEventType::WindowLost)
         queue_.pop_front();
     if (queue_.empty()) return false;
     ev = queue_.front();
@@ -225,6 +226,28 @@ void HeadlessHost::Restore() {
 
 void HeadlessHost::Expose(WindowId w) {
     Push(Simple(HostEventType::Exposed, w));
+}
+
+void HeadlessHost::DestroyFromOutside(WindowId w) {
+    if (!Lookup(w)) return;
+    DestroyWindow(w);
+    Push(Simple(HostEventType::WindowLost, w));
+}
+
+void HeadlessHost::WithdrawFromOutside(WindowId w) {
+    Window* win = Lookup(w);
+    if (!win || !win->visible) return;
+    ShowWindow(w, false);
+    Push(Simple(HostEventType::WindowWithdrawn, w));
+}
+
+void HeadlessHost::ChangeScreen(int width, int height) {
+    normalScreen_ = {width, height};
+    if (fullScreen_)
+        screenChangedInFullScreen_ = true;
+    else
+        screen_ = normalScreen_;
+    Push(Simple(HostEventType::ScreenChanged));
 }
 
 void HeadlessHost::Quit() {
@@ -482,6 +505,10 @@ void HeadlessHost::LeaveFullScreen() {
     if (!fullScreen_) return;
     fullScreen_ = false;
     screen_ = normalScreen_;
+    if (screenChangedInFullScreen_) {
+        screenChangedInFullScreen_ = false;
+        Push(Simple(HostEventType::ScreenChanged));
+    }
 }
 
 void HeadlessHost::PlayWave(std::span<const std::uint8_t> wave) {

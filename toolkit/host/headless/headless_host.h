@@ -98,6 +98,13 @@ class HeadlessHost : public Host {
     // How long the window manager takes to hand the focus on after the focused window is
     // hidden: the FocusOut comes at once, the FocusIn this much later (0: in the same batch).
     void SetFocusDelay(std::uint64_t ms) { focusDelayMs_ = ms; }
+    // Another program destroys one of our windows (WindowLost; the id is forgotten), or unmaps
+    // it (WindowWithdrawn; hidden, its states dropped); the focus moves on as when we hide it.
+    void DestroyFromOutside(WindowId w);
+    void WithdrawFromOutside(WindowId w);
+    // The screen takes a new size (a monitor unplugged, a new resolution): ScreenChanged. In
+    // full screen the logical screen stays; the one it goes back to is the new one.
+    void ChangeScreen(int width, int height);
 
     // --- what the program did ------------------------------------------------------------
     const Window* Find(WindowId w) const;
@@ -203,6 +210,7 @@ class HeadlessHost : public Host {
     int scale_ = 1;
     TPoint normalScreen_;
     bool grantFullScreen_ = true, fullScreen_ = false;
+    bool screenChangedInFullScreen_ = false; // told again once full screen is left
     int fullScreenRequests_ = 0, fullScreenBpp_ = 0;
     bool minimized_ = false;
     int minimizeCount_ = 0;

@@ -26,6 +26,8 @@ class CueFeed {
     bool Quiet() const { return !Sounding() && silent_ >= quietAfter_; }
     // Samples handed to the device so far: the device's own clock.
     std::uint64_t Clock() const { return clock_; }
+    // A new device: its clock starts at nought; the cue waiting for it is kept.
+    void RestartClock() { clock_ = 0; }
 
   private:
     std::size_t quietAfter_;

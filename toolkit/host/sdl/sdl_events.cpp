@@ -109,6 +109,10 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         break;
     case SDL_SYSWMEVENT:
         WindowManagerMessage(e.syswm.msg);
+        OutsideMessage(e.syswm.msg);
+        return false;
+    case SDL_DISPLAYEVENT:
+        DisplayChanged();
         return false;
     default:
         return false;
@@ -189,9 +193,16 @@ bool SdlHost::WaitEvent(HostEvent& ev, int timeoutMs) {
             return true;
         }
         const std::uint64_t now = SDL_GetTicks64();
+        if (h.NextCheckMs(now) == 0) h.RunChecks(now);
+        if (!h.news.empty()) {
+            ev = h.news.front();
+            h.news.pop_front();
+            return true;
+        }
         int wait = kSliceMs;
         if (timeoutMs >= 0)
             wait = now >= deadline ? 0 : int(std::min<std::uint64_t>(deadline - now, kSliceMs));
+        if (const int check = h.NextCheckMs(now); check >= 0) wait = std::min(wait, check);
         SDL_Event e;
         bool got = false;
         if (h.xwait.Attached()) {

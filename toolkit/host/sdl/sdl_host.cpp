@@ -1,6 +1,7 @@
 #include "scaled_copy.h"
 #include "sdl_host_impl.h"
 #include "x11_errors.h"
+#include "x11_outside.h"
 #include "x11_wm.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ sdl::Scale DesktopScale(int fitW, int fitH) {
 SdlHost::Impl::~Impl() {
     for (auto& [id, w] : windows) {
         if (w->staging) SDL_FreeSurface(w->staging);
+        if (w->lost) sdl::ReleaseLost(w->sdl);
         SDL_DestroyWindow(w->sdl);
     }
     if (cover) SDL_DestroyWindow(cover);
@@ -74,6 +76,7 @@ SdlWindow* SdlHost::Impl::Find(WindowId w) {
 }
 
 void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
+    if (w.lost) return; // SDL would make a new surface, and a drawing context, on a dead window
     SDL_Surface* s = SDL_GetWindowSurface(w.sdl);
     if (!s) return;
     const int k = scale.k;
@@ -180,6 +183,7 @@ void SdlHost::Impl::WindowManagerMessage(const SDL_SysWMmsg* msg) {
 
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
     for (auto& [id, w] : windows) {
+        if (w->lost) continue;
         int x = 0, y = 0;
         SDL_GetWindowPosition(w->sdl, &x, &y);
         const TPoint logical = from.ToLogical(x, y);
@@ -229,7 +233,11 @@ SdlHost::SdlHost(int fitWidth, int fitHeight) {
     }
     try {
         impl_ = std::make_unique<Impl>();
+        impl_->self = this;
+        impl_->fitWidth = fitWidth;
+        impl_->fitHeight = fitHeight;
         impl_->normal = DesktopScale(fitWidth, fitHeight);
+        SDL_GetDisplayBounds(0, &impl_->area);
         impl_->scale = impl_->normal;
     } catch (...) {
         impl_.reset();
@@ -244,7 +252,11 @@ SdlHost::SdlHost(int fitWidth, int fitHeight) {
 
 SdlHost::~SdlHost() {
     impl_.reset();
-    SDL_Quit();
+    // A sound device that never closed: SDL's audio shutdown would wait on it for ever.
+    if (sdl::AudioCue::Abandoned())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    else
+        SDL_Quit();
 }
 
 std::uint64_t SdlHost::NowMs() {
@@ -269,11 +281,19 @@ WindowId SdlHost::CreateWindow(const WindowDesc& desc) {
     w->picture.Resize(std::max(0, desc.width), std::max(0, desc.height));
     w->owner = desc.owner;
     w->skipTaskbar = !desc.taskbarEntry;
+    if (h.windows.empty()) sdl::NoteSharedMemoryRequest(sw); // before its first present
     // Presentation before any other setting (see the X11 note at the hints).
     h.RepaintAll(*w);
     h.ApplyOwner(*w); // before the first mapping, when a window manager reads it
     h.ApplyOnTop(*w);
-    if (h.windows.empty()) sdl::WatchStacking(sw);
+    w->xid = sdl::XWindowOf(sw);
+    if (h.windows.empty()) {
+        sdl::WatchStacking(sw);
+        h.windowManager = sdl::WatchWindowManager(sw);
+    }
+    // Again with each window: SDL asks for the root's events itself when it makes one, and
+    // leaves the screen's size out.
+    sdl::WatchScreenSize(sw);
     const WindowId id = w->id;
     h.windows.emplace(id, std::move(w));
     return id;
@@ -285,6 +305,7 @@ void SdlHost::DestroyWindow(WindowId id) {
     if (it == h.windows.end()) return;
     if (it->second->staging) SDL_FreeSurface(it->second->staging);
     h.xpresent.Forget(it->second->sdl);
+    if (it->second->lost) sdl::ReleaseLost(it->second->sdl);
     SDL_DestroyWindow(it->second->sdl);
     h.windows.erase(it);
     if (h.lastFocused == id) h.lastFocused = 0;
@@ -293,6 +314,9 @@ void SdlHost::DestroyWindow(WindowId id) {
 void SdlHost::ShowWindow(WindowId id, bool visible) {
     SdlWindow* w = impl_->Find(id);
     if (!w || w->visible == visible) return;
+    // SDL waits for the server to report the window mapped or unmapped, which for a window
+    // another program destroyed never comes.
+    if (!impl_->Alive(*w)) return;
     if (visible) {
         impl_->ApplyOnTop(*w); // still unmapped: the states it maps with
         w->visible = true;
@@ -337,9 +361,11 @@ void SdlHost::SetStayOnTop(WindowId id, bool onTop) {
 }
 
 void SdlHost::RaiseWindow(WindowId id) {
-    if (SdlWindow* w = impl_->Find(id)) {
+    if (SdlWindow* w = impl_->Find(id); w && !w->lost) {
         SDL_RaiseWindow(w->sdl);
         if (w->visible) sdl::Activate(w->sdl);
+        // Without a window manager nobody else hands the keyboard over.
+        if (w->visible && !impl_->windowManager) SDL_SetWindowInputFocus(w->sdl);
     }
 }
 
@@ -370,7 +396,7 @@ void SdlHost::SetWindowIcon(WindowId id, const TBitmap& icon) {
 
 void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect> changed) {
     SdlWindow* w = impl_->Find(id);
-    if (!w || buffer.Empty()) return;
+    if (!w || w->lost || buffer.Empty()) return;
     if (buffer.Width() != w->picture.Width() || buffer.Height() != w->picture.Height()) {
         w->picture.Resize(buffer.Width(), buffer.Height());
         w->surface = nullptr; // all of it is new
@@ -405,7 +431,7 @@ bool SdlHost::OtherProgramFocused() {
 
 void SdlHost::MinimizeAll() {
     for (auto& [id, w] : impl_->windows)
-        if (w->visible) // minimising a hidden X window would map it
+        if (w->visible && !w->lost) // minimising a hidden X window would map it
             SDL_MinimizeWindow(w->sdl);
 }
 
@@ -429,8 +455,8 @@ int SdlHost::DeviceScale() {
 bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     (void)bpp; // the display keeps its own depth; only the logical screen changes
     Impl& h = *impl_;
-    SDL_Rect b{};
-    if (SDL_GetDisplayBounds(0, &b) != 0) return false;
+    const SDL_Rect b = h.DisplayArea();
+    if (b.w <= 0 || b.h <= 0) return false;
     const sdl::Scale fs = sdl::FullScreenScale(b.x, b.y, b.w, b.h, width, height);
     if (fs.k == 0) return false;
     if (!h.cover) {
@@ -444,6 +470,7 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
             return false;
         }
         SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+        sdl::WatchScreenSize(cover); // SDL's new window reset the root's events
         sdl::TellState(cover, false, true, true);
         SDL_ShowWindow(cover);
         SDL_UpdateWindowSurface(cover);
@@ -475,10 +502,19 @@ void SdlHost::LeaveFullScreen() {
     SDL_DestroyWindow(h.cover);
     h.cover = nullptr;
     h.coverId = 0;
+    if (h.screenChangedInFullScreen) {
+        h.screenChangedInFullScreen = false;
+        HostEvent ev;
+        ev.type = HostEventType::ScreenChanged;
+        h.news.push_back(ev);
+    }
 }
 
 void SdlHost::PlayWave(std::span<const std::uint8_t> wave) {
     impl_->audio.Play(wave);
+}
+bool SdlHost::SoundLeftBehind() {
+    return sdl::AudioCue::Abandoned();
 }
 sdl::AudioState SdlHost::SoundState() {
     return impl_->audio.State();

@@ -51,6 +51,10 @@ class SdlHost final : public Host {
 
     void PlayWave(std::span<const std::uint8_t> wave) override;
     sdl::AudioState SoundState(); // for tests that watch the device (audio.h)
+    // True once a host has given up on a sound device that did not close at its end. Its
+    // driver may still be inside a write the process's own exit would wait on (stdio's flush
+    // of the file the disk driver writes): the program then ends with _Exit.
+    static bool SoundLeftBehind();
     void EnableTextInput(bool on) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;

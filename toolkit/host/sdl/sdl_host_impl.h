@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,6 +33,8 @@ struct SdlWindow {
     bool visible = false;
     WindowId owner = 0;       // the window manager keeps this one above its owner
     bool skipTaskbar = false; // no task-bar entry of its own
+    unsigned long xid = 0;    // the X window, 0 off X11
+    bool lost = false;        // destroyed by another program: nothing more is asked of SDL
 };
 
 struct SdlHost::Impl {
@@ -44,6 +47,7 @@ struct SdlHost::Impl {
     std::map<WindowId, std::unique_ptr<SdlWindow>> windows;
 
     sdl::Scale normal, scale;
+    int fitWidth = 0, fitHeight = 0; // the window the normal scale is chosen for
     bool fullScreen = false;
     SDL_Window* cover = nullptr;
     WindowId coverId = 0;
@@ -67,6 +71,26 @@ struct SdlHost::Impl {
     int restacks = 0;
     void Relayout(const sdl::Scale& from);
     bool Translate(const SDL_Event& e, HostEvent& ev);
+
+    // What other programs did (sdl_outside.cpp): events for the toolkit that no SDL event
+    // carries, and checks that wait a moment for the rest of a burst of X events.
+    std::deque<HostEvent> news;
+    std::vector<std::pair<WindowId, std::uint64_t>> unmapChecks; // window, when to look
+    std::uint64_t ownStackingAt = 0; // no window manager: restack ourselves then (0: never)
+    bool windowManager = true;
+    bool screenChangedInFullScreen = false;
+    void OutsideMessage(const SDL_SysWMmsg* msg);
+    int NextCheckMs(std::uint64_t now) const; // -1: none due
+    void RunChecks(std::uint64_t now);
+    bool Alive(SdlWindow& w); // false, and WindowLost told, when another program destroyed it
+    void Lose(SdlWindow& w);
+    SdlHost* self = nullptr;
+    bool coverDue = false; // the cover is to be made again: lost, or the screen changed
+    void RemakeCover();
+    void OwnStacking();
+    SDL_Rect DisplayArea();
+    SDL_Rect area{}; // the display as last seen
+    void DisplayChanged();
 };
 
 } // namespace tk

@@ -5,26 +5,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "x11_window.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tk::sdl {
 namespace {
-
-struct X11Window {
-    Display* display = nullptr;
-    Window window = 0;
-};
-
-bool X11Of(SDL_Window* w, X11Window& out) {
-    if (!w) return false;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    out.display = info.info.x11.display;
-    out.window = info.info.x11.window;
-    return true;
-}
 
 Atom Intern(Display* d, const char* name) {
     return XInternAtom(d, name, False);
@@ -144,11 +131,7 @@ unsigned long XWindowOf(SDL_Window* w) {
 
 void WatchStacking(SDL_Window* any) {
     X11Window x;
-    if (!X11Of(any, x)) return;
-    XWindowAttributes a{};
-    const Window root = DefaultRootWindow(x.display);
-    if (XGetWindowAttributes(x.display, root, &a))
-        XSelectInput(x.display, root, a.your_event_mask | PropertyChangeMask);
+    if (X11Of(any, x)) AddRootEvents(x.display, PropertyChangeMask);
 }
 
 bool StackingChanged(const SDL_SysWMmsg* msg) {
