@@ -1,6 +1,7 @@
 // The program: the command line, then the start-up sequence on the real display.
 #include "app/startup.h"
 #include "builtin_resources.h"
+#include "model/level_code.h"
 #include "profile/paths.h"
 #include "profile/settings.h"
 #include "toolkit/host/sdl/sdl_host.h"
@@ -25,9 +26,10 @@ constexpr const char* Usage =
     "Usage: tessivo [OPTION]\n"
     "A puzzle game: stamp L-shaped pieces to wear down a board of lettered stones.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "      --scale N  open the window N times its size (1 to 16; remembered)\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
+    "      --scale N      open the window N times its size (1 to 16; remembered)\n"
+    "      --level CODE   start with the level of that code (New Game shows each level's)\n"
     "\n"
     "The window opens on the display named by DISPLAY or WAYLAND_DISPLAY, at a size that fits\n"
     "the screen; Ctrl+Plus and Ctrl+Minus change it.\n"
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
     // Answered before any display is touched, so they work anywhere.
     bool options = true; // until "--"
     int windowScale = 0;
+    std::optional<LevelRecord> startLevel;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (options && arg == "--") {
@@ -64,6 +67,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             windowScale = *k;
+            continue;
+        }
+        if (options && (arg == "--level" || arg.starts_with("--level="))) {
+            const bool joined = arg.size() > 7;
+            const char* value = joined ? argv[i] + 8 : (i + 1 < argc ? argv[++i] : "");
+            startLevel = ParseLevelCode(value);
+            if (!startLevel) {
+                std::fprintf(stderr, "tessivo: '%s' is not a level code\n", value);
+                return 2;
+            }
             continue;
         }
         if (options && (arg == "--help" || arg == "-h")) return Answer(Usage, "help");
@@ -86,7 +99,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessivo: %s\n", e.what());
         return 1;
     }
-    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment(), windowScale);
+    const int status = RunTessivo(*host, {}, ProfilePathsFromEnvironment(), windowScale,
+                                  startLevel ? &*startLevel : nullptr);
     host.reset();
     if (tk::SdlHost::SoundLeftBehind()) {
         std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include "toolkit/host/host.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formEditor.h"
 #include "ui/formGame.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
@@ -56,6 +57,7 @@ void CreateWindows(tk::TApplication& app, const StartupObserver& observe) {
     frmConfig = app.CreateForm<TfrmConfig>();
     Tell(observe, StartupStep::ConfigFormCreated);
     frmGame->frmHelp = app.CreateForm<TfrmHelp>();
+    frmNew->frmEditor = app.CreateForm<TfrmEditor>();
 }
 
 // Once, after the splash: a timer fires only from the event loop, so the help opens right
@@ -131,8 +133,18 @@ void Shutdown(const StartupObserver& observe) {
     Tell(observe, StartupStep::MediaFreed);
 }
 
+// Once the main window has appeared: a timer fires only from the event loop.
+void StartLevelWhenMainIsUp(const LevelRecord& level) {
+    auto* once = new tk::TTimer(frmGame);
+    once->SetInterval(1);
+    once->OnTimer = [once, level](tk::TObject*) {
+        once->SetEnabled(false);
+        if (frmGame->Visible()) frmNew->PlayCode(level);
+    };
+}
+
 int RunTessivo(tk::Host& host, const StartupObserver& observe, const ProfilePaths& paths,
-               int windowScale) {
+               int windowScale, const LevelRecord* startLevel) {
     std::string failure;
     const bool remember = !paths.ConfigDir.empty() || !paths.StateDir.empty();
     TProfileStore profile(paths);
@@ -146,6 +158,7 @@ int RunTessivo(tk::Host& host, const StartupObserver& observe, const ProfilePath
         try {
             app.Initialize();
             Startup(app, observe, remember ? &profile : nullptr);
+            if (startLevel) StartLevelWhenMainIsUp(*startLevel);
             started = true;
             RunEventLoop(app, observe);
             Shutdown(observe);

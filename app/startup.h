@@ -2,6 +2,7 @@
 // event loop, and what is torn down after it. Takes the host, so tests run it headless.
 #pragma once
 
+#include "model/unitLevels.h"
 #include "profile/paths.h"
 
 #include <cstdint>
@@ -49,5 +50,8 @@ void Shutdown(const StartupObserver& observe = {});
 // written, and the game starts as it always did.
 // windowScale: the window's size asked for on the command line (0: as remembered, else the
 // default); a scale asked for is remembered.
+// A level given (`--level CODE`) starts as soon as the main window is up, as New Game's OK
+// would start it.
 int RunTessivo(tk::Host& host, const StartupObserver& observe = {},
-               const ProfilePaths& profile = {}, int windowScale = 0);
+               const ProfilePaths& profile = {}, int windowScale = 0,
+               const LevelRecord* startLevel = nullptr);

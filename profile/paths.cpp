@@ -26,7 +26,8 @@ std::string Folder(const EnvironmentLookup& env, const FolderCheck& isFolder, co
 
 ProfilePaths ProfilePathsFrom(const EnvironmentLookup& env, const FolderCheck& isFolder) {
     return {Folder(env, isFolder, "XDG_CONFIG_HOME", "/.config"),
-            Folder(env, isFolder, "XDG_STATE_HOME", "/.local/state")};
+            Folder(env, isFolder, "XDG_STATE_HOME", "/.local/state"),
+            Folder(env, isFolder, "XDG_DATA_HOME", "/.local/share")};
 }
 
 ProfilePaths ProfilePathsFromEnvironment() {

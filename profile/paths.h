@@ -1,13 +1,15 @@
 // Where the game keeps its files: the settings under $XDG_CONFIG_HOME/tessivo, the progress
-// under $XDG_STATE_HOME/tessivo, with the XDG defaults below $HOME.
+// under $XDG_STATE_HOME/tessivo, the levels a player made under $XDG_DATA_HOME/tessivo, with
+// the XDG defaults below $HOME.
 #pragma once
 
 #include <functional>
 #include <string>
 
 struct ProfilePaths {
-    std::string ConfigDir; // empty: settings are neither read nor saved
-    std::string StateDir;  // empty: progress is neither read nor saved
+    std::string ConfigDir;    // empty: settings are neither read nor saved
+    std::string StateDir;     // empty: progress is neither read nor saved
+    std::string DataDir = {}; // empty: made levels are neither listed nor saved
 };
 
 // Reads one environment variable; nullptr when it is not set.

@@ -199,6 +199,9 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         // A key held while a dialog closes or opens stays with the window it was pressed in.
         if (ai.keyOwners.Admit(ev) && f) FormKeyEvent(*f, ev);
         break;
+    case HostEventType::TextInput:
+        if (f) FormTextInput(*f, ev.text);
+        break;
     case HostEventType::CloseRequest:
         if (f) f->Close();
         break;

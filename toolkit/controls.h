@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
@@ -203,6 +204,8 @@ class TWinControl : public TControl {
     // unchanged and the form's own key handler gets it.
     virtual void KeyDown(std::uint16_t& key, TShiftState s);
     virtual void KeyUp(std::uint16_t& key, TShiftState s);
+    // Text typed while the control has the focus (UTF-8), after the KeyDown of its keys.
+    virtual void TextInput(std::string_view text) { (void)text; }
     virtual void DoEnter() {} // got the focus
     virtual void DoExit() {}  // lost the focus
 

@@ -68,4 +68,10 @@ void FormKeyEvent(TForm& f, const HostEvent& ev) {
     if (key != 0 && f.OnKeyDown) f.OnKeyDown(&f, key, shift);
 }
 
+// Typed text goes to the focused control alone: the form's key handler has had the keys.
+void FormTextInput(TForm& f, std::string_view text) {
+    if (!f.Visible() || !f.Enabled()) return;
+    if (TWinControl* focused = WindowingAccess::Form(f).focused) focused->TextInput(text);
+}
+
 } // namespace tk

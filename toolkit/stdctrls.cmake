@@ -15,4 +15,5 @@ target_sources(tessivo_toolkit PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vscroll_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
 )

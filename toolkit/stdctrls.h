@@ -3,6 +3,7 @@
 
 #include "toolkit/bevel.h"
 #include "toolkit/checkbox.h"
+#include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"

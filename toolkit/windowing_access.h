@@ -138,6 +138,7 @@ void FormMouseEvent(TForm& f, const HostEvent& ev);
 void FormPointerGone(TForm& f); // pointer in another window, or the form takes no input now
 void FormPointerLeft(TForm& f); // the host says the pointer left the window (a held mouse stays)
 void FormKeyEvent(TForm& f, const HostEvent& ev);
+void FormTextInput(TForm& f, std::string_view text);
 HostHit FormHitTest(TForm& f, int x, int y);
 // Gives the focus to the first control in tab order when nothing has it.
 void FormFocusFirst(TForm& f);

@@ -5,6 +5,7 @@
 #include "toolkit/stdctrls.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formEditor.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
 #include "ui/resource_picture.h"
@@ -102,7 +103,8 @@ tk::THitTest TfrmGame::FrameHitTest(tk::TObject*, int, int, tk::THitTest usual) 
 void TfrmGame::SetTopmost(bool onTop) {
     const tk::TFormStyle style = onTop ? tk::TFormStyle::StayOnTop : tk::TFormStyle::Normal;
     SetFormStyle(style);
-    tk::TForm* dialogs[] = {frmAbout, frmConfig, frmNew, frmHelp};
+    tk::TForm* dialogs[] = {frmAbout, frmConfig, frmNew, frmHelp,
+                            frmNew ? frmNew->frmEditor : nullptr};
     for (tk::TForm* d : dialogs)
         if (d) d->SetFormStyle(style);
 }

@@ -71,7 +71,7 @@ TfrmHelp::~TfrmHelp() = default;
 void TfrmHelp::SetPage(int page) {
     if (page < 1 || page > PageCount || page == Page) return;
     Page = page;
-    static const char* const next[PageCount] = {"Keys >", "Time >", "< Rules"};
+    static const char* const next[PageCount] = {"Keys >", "Time >", "Levels >", "< Rules"};
     btnPage->SetCaption(next[Page - 1]);
     pboxPage->Invalidate();
 }
@@ -124,8 +124,10 @@ void TfrmHelp::pboxPagePaint(tk::TObject*) {
         PaintRules(c);
     else if (Page == 2)
         PaintKeys(c);
-    else
+    else if (Page == 3)
         PaintTime(c);
+    else
+        PaintLevels(c);
 }
 
 void TfrmHelp::PaintRules(tk::TCanvas& c) {
@@ -188,4 +190,21 @@ void TfrmHelp::PaintTime(tk::TCanvas& c) {
     w.Heading("Pause");
     w.Entry("P, Pause", "pauses or resumes the level");
     w.Line("How to play and minimising pause it too.");
+}
+
+void TfrmHelp::PaintLevels(tk::TCanvas& c) {
+    Writer w{c, 3};
+    w.Heading("Level codes");
+    w.Line("New Game shows each level's code: hand it to a");
+    w.Line("friend, who types or pastes it (Ctrl+V) into the");
+    w.Line("Code field and plays exactly that level with OK.");
+    w.y += 2;
+    w.Heading("Make a level");
+    w.Line("Paint stones with the left button (the row at the");
+    w.Line("top right chooses one), clear with the right; or");
+    w.Line("arrows, A to F, X, Space and Delete. Set the stock");
+    w.Line("and the time; the editor says as you go whether");
+    w.Line("it can be won and how long a person needs for it.");
+    w.Entry("Try it", "plays it at once");
+    w.Entry("Save", "keeps it in New Game's list");
 }

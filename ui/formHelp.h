@@ -24,8 +24,10 @@ class TfrmHelp : public tk::TForm {
     tk::TPaintBox* pboxPage;
     TZeButton *btnPage, *btnOK;
 
-    int Page = 1; // 1 the rules, 2 the keys and the mouse, 3 starting, the clock and pausing
-    static constexpr int PageCount = 3;
+    // 1 the rules, 2 the keys and the mouse, 3 starting, the clock and pausing, 4 codes and
+    // making levels
+    int Page = 1;
+    static constexpr int PageCount = 4;
 
     void SetPage(int page);
 
@@ -40,5 +42,6 @@ class TfrmHelp : public tk::TForm {
     void PaintRules(tk::TCanvas& c);
     void PaintKeys(tk::TCanvas& c);
     void PaintTime(tk::TCanvas& c);
+    void PaintLevels(tk::TCanvas& c);
     std::unique_ptr<tk::TBitmap> pieces_[4]; // the indicators' current look
 };

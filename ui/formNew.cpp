@@ -7,6 +7,8 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "model/unitLevels.h"
+#include "profile/made_levels.h"
+#include "toolkit/edit.h"
 #include "toolkit/stdctrls.h"
 #include "ui/dialog_parts.h"
 #include "ui/formGame.h"
@@ -49,7 +51,8 @@ tk::TLabel* MakeCount(TfrmNew& form, const char* name, int top) {
 
 TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     Name = "frmNew";
-    dialog::ShapeToolWindow(*this, "New Game", 300, 175);
+    // The row of the code and the editor's button below what the game has always shown.
+    dialog::ShapeToolWindow(*this, "New Game", 300, 203);
 
     ZeBackground1 = dialog::MakeBackground(*this);
 
@@ -101,6 +104,23 @@ TfrmNew::TfrmNew(tk::TComponent* owner) : tk::TForm(owner) {
     btnCancel = dialog::MakeButton(*this, "btnCancel", 220, 141, "Cancel");
     btnCancel->OnClick = [this](tk::TObject* s) { btnCancelClick(s); };
 
+    lblCode = new tk::TLabel(this);
+    lblCode->Name = "lblCode";
+    lblCode->SetParent(this);
+    lblCode->SetBounds(6, 178, 0, 0);
+    lblCode->SetFont(dialog::Arial(11));
+    lblCode->SetTransparent(true);
+    lblCode->SetCaption("Code");
+    editCode = new tk::TEdit(this);
+    editCode->Name = "editCode";
+    editCode->SetParent(this);
+    editCode->SetBounds(36, 175, 178, 19);
+    editCode->SetFont(dialog::Arial(11));
+    editCode->SetMaxLength(80);
+    editCode->OnChange = [this](tk::TObject* s) { editCodeChange(s); };
+    btnMake = dialog::MakeButton(*this, "btnMake", 220, 172, "Make a level");
+    btnMake->OnClick = [this](tk::TObject* s) { btnMakeClick(s); };
+
     OnCreate = [this](tk::TObject* s) { FormCreate(s); };
     OnDestroy = [this](tk::TObject* s) { FormDestroy(s); };
     OnShow = [this](tk::TObject* s) { FormShow(s); };
@@ -130,7 +150,7 @@ void TfrmNew::DrawPreview() {
     tk::TCanvas& c = PreviewBitmap->Canvas();
     c.Rectangle(0, 0, kPreviewSize, kPreviewSize);
 
-    const LevelRecord* shown = RandomLevels.Record(index);
+    const LevelRecord* shown = index >= 0 ? RecordOf(index) : CodeRecord ? &*CodeRecord : nullptr;
     if (shown == nullptr) {
         for (tk::TLabel* l : {lblTime, lbl1, lbl2, lbl3, lbl4})
             l->SetCaption("-");
@@ -150,6 +170,7 @@ void TfrmNew::DrawPreview() {
     }
 
     ShowRecord();
+    ShowCode();
 
     // A hidden dialog is painted whole when it is next shown.
     if (imgPreview->Showing())
@@ -158,7 +179,12 @@ void TfrmNew::DrawPreview() {
 }
 
 void TfrmNew::ShowRecord() {
-    lblRecord->SetCaption(RecordLineOf(lboxLevel->ItemIndex()));
+    const int index = lboxLevel->ItemIndex();
+    if (index < 0 && !CodeRecord && !editCode->Text().empty()) {
+        lblRecord->SetCaption("Not a level code: check it and try again.");
+        return;
+    }
+    lblRecord->SetCaption(RecordLineOf(index));
 }
 
 void TfrmNew::SelectAfterWin() {
@@ -177,6 +203,7 @@ void TfrmNew::SelectAfterWin() {
 }
 
 void TfrmNew::lboxLevelClick(tk::TObject*) {
+    CodeRecord.reset();
     RandomLevels.Roll(lboxLevel->ItemIndex());
     DrawPreview();
 }
@@ -200,12 +227,21 @@ void TfrmNew::FormShow(tk::TObject*) {
 
 void TfrmNew::btnOKClick(tk::TObject*) {
     const int index = lboxLevel->ItemIndex();
-    if (TRandomLevels::IsRandomEntry(index)) {
-        // A generated level has no number in the table.
+    if (TRandomLevels::IsRandomEntry(index) || IsMadeEntry(index)) {
+        // A generated or made level has no number in the table.
         Game->LevelNo = -1;
-        ChosenRecord = *RandomLevels.Record(index);
+        ChosenRecord = *RecordOf(index);
         ChosenEntry = index;
         Accepted = true;
+    } else if (index < 0 && CodeRecord) {
+        Game->LevelNo = -1;
+        ChosenRecord = CodeRecord;
+        ChosenEntry = -1; // no entry: nothing is recorded
+        Accepted = true;
+    } else if (index < 0 && !editCode->Text().empty()) {
+        // A code that is not one: said under the preview, and the dialog stays.
+        ShowRecord();
+        return;
     } else if (index >= 0) {
         Game->LevelNo = index + 1;
         ChosenRecord.reset();
@@ -254,6 +290,8 @@ void TfrmNew::FormHide(tk::TObject*) {
         // The preview follows at its next paint; this is not a selection change.
         lboxLevel->SetItemIndex(SavedIndex);
         RandomLevels = SavedRandomLevels;
+        CodeRecord.reset();
+        ShowCode();
     }
     RememberSettings();
     frmGame->SetEnabled(true);

@@ -10,6 +10,7 @@
 
 namespace tk {
 class TBevel;
+class TEdit;
 class TBitmap;
 class TImage;
 class TLabel;
@@ -18,6 +19,9 @@ class TPaintBox;
 } // namespace tk
 class TZeBackground;
 class TZeButton;
+class TfrmEditor;
+class TMadeLevels;
+struct TMadeLevel;
 
 class TfrmNew : public tk::TForm {
   public:
@@ -33,6 +37,10 @@ class TfrmNew : public tk::TForm {
     tk::TLabel* lblRecord;
     tk::TListBox* lboxLevel;
     TZeButton *btnOK, *btnCancel;
+    // The selected level's code, and where a code is typed or pasted to play its level.
+    tk::TLabel* lblCode;
+    tk::TEdit* editCode;
+    TZeButton* btnMake;
 
     // Owned here: made by FormCreate, freed by FormDestroy (or with the form).
     std::unique_ptr<tk::TBitmap> PreviewBitmap;
@@ -46,6 +54,26 @@ class TfrmNew : public tk::TForm {
     int ChosenEntry = -1;
     // A random entry whose level was won: drawn afresh at the next showing.
     int StaleEntry = -1;
+    // "Make a level", made at start-up with the dialogs; not a program-wide reference.
+    TfrmEditor* frmEditor = nullptr;
+    // The levels a player made, listed after the random entries; none without a data folder.
+    std::unique_ptr<TMadeLevels> MadeLevels;
+    // A level entered by its code that is no entry of the list; OK plays it, unrecorded.
+    std::optional<LevelRecord> CodeRecord;
+
+    // Lists the made levels of the folder (read now) after the random entries.
+    void UseMadeLevels(const std::string& folder);
+    // The level an entry shows and starts: the table's, a generated one, a made one; none for
+    // -1 or anything out of the list.
+    const LevelRecord* RecordOf(int entry);
+    bool IsMadeEntry(int entry) const;
+    // The editor's Try it: plays the level at once (recorded under its name if it was saved
+    // as it is). Its Save: keeps the level and lists it.
+    void PlayMade(const TMadeLevel& level);
+    bool SaveMade(const TMadeLevel& level, std::string& why);
+    // Starts the level of a code at once, as OK does with it in the field: a built-in or listed
+    // level as that entry, any other unrecorded.
+    void PlayCode(const LevelRecord& level);
 
     void DrawPreview();
     // Puts the selected entry's best result in lblRecord.
@@ -66,6 +94,12 @@ class TfrmNew : public tk::TForm {
     void btnCancelClick(tk::TObject* sender);
     void FormHide(tk::TObject* sender);
     void FormKeyDown(tk::TObject* sender, std::uint16_t& key, tk::TShiftState shift);
+    void editCodeChange(tk::TObject* sender);
+    void btnMakeClick(tk::TObject* sender);
+
+  private:
+    void ShowCode();
+    void RefreshMadeEntries();
 };
 
 extern TfrmNew* frmNew;

@@ -2,6 +2,7 @@
 
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
+#include "profile/made_levels.h"
 #include "profile/store.h"
 #include "toolkit/stdctrls.h"
 #include "ui/formConfig.h"
@@ -52,6 +53,7 @@ void ApplyRemembered(TProfileStore& store) {
     }
     frmGame->SetClock(s.Clock);
     frmConfig->ShowClock(s.Clock);
+    frmNew->UseMadeLevels(MadeLevelsFolder(store.Paths().DataDir));
     if (!s.Level.empty()) {
         const auto& items = frmNew->lboxLevel->Items();
         for (std::size_t i = 0; i < items.size(); ++i)

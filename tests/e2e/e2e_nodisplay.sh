@@ -56,6 +56,17 @@ run
 args=(-- --help)
 run
 [ "$s" -eq 2 ] && one_line "$T/err" "^tessivo: unexpected argument '--help'" "-- --help" || fail "-- --help status $s"
+# A level code: a mistyped one is refused before any display; a right one starts the game.
+for bad in 432S5 432S 'x' ''; do
+  args=(--level "$bad")
+  run
+  [ "$s" -eq 2 ] && one_line "$T/err" "^tessivo: '$bad' is not a level code" "--level '$bad'" ||
+    fail "--level '$bad' status $s"
+done
+args=(--level=432S4)
+run
+[ "$s" -eq 1 ] && one_line "$T/err" '^tessivo: cannot open the display:' "--level=432S4" ||
+  fail "--level=432S4 status $s"
 # With nothing after it, "--" starts the game like no argument at all.
 args=(--)
 run

@@ -3,6 +3,7 @@
 #include "toolkit/forms.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formEditor.h"
 #include "ui/formGame.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
@@ -117,7 +118,9 @@ std::optional<std::string> InvariantChecker::CheckBoardChange() {
 std::optional<std::string> InvariantChecker::CheckWindows() const {
     if (!frmGame || !frmNew || !frmAbout || !frmConfig) return std::nullopt;
     const bool help = frmGame->frmHelp && frmGame->frmHelp->Visible();
-    const bool dialog = frmNew->Visible() || frmAbout->Visible() || frmConfig->Visible() || help;
+    const bool editor = frmNew->frmEditor && frmNew->frmEditor->Visible();
+    const bool dialog =
+        frmNew->Visible() || frmAbout->Visible() || frmConfig->Visible() || help || editor;
     if (frmGame->Enabled() == dialog)
         return std::string("main window ") +
                (dialog ? "enabled while a dialog shows" : "disabled with no dialog showing");

@@ -53,8 +53,10 @@ TEST_F(EveryDialog, OpensCentredOverADisabledMainWindowAndClosesEveryWay) {
     struct Shape {
         const char* title;
         int clientWidth, clientHeight;
-    } shapes[] = {
-        {"New Game", 300, 175}, {"Configure Tessivo", 310, 191}, {"About Tessivo", 241, 131}};
+    } shapes[] = {// New Game has a row for level codes and the editor below its original 175.
+                  {"New Game", 300, 203},
+                  {"Configure Tessivo", 310, 191},
+                  {"About Tessivo", 241, 131}};
     for (int i = 0; i < 3; ++i) {
         const DialogCase& d = kDialogs[i];
         for (Closer how : {Closer::OkButton, Closer::CancelButton, Closer::CloseBox}) {

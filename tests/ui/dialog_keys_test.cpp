@@ -203,9 +203,13 @@ TEST_F(Keys, HelpPagesTurnAndStartAtTheRules) {
     ClickControl(Help()->btnPage);
     EXPECT_EQ(Help()->Page, 3);
     SaveShot(Help(), "help-time.png");
+    EXPECT_EQ(Help()->btnPage->Caption(), "Levels >");
+    KeyTo(Help(), kRight);
+    EXPECT_EQ(Help()->Page, 4);
+    SaveShot(Help(), "help-levels.png");
     EXPECT_EQ(Help()->btnPage->Caption(), "< Rules");
     KeyTo(Help(), kRight);
-    EXPECT_EQ(Help()->Page, 3) << "the last page";
+    EXPECT_EQ(Help()->Page, 4) << "the last page";
     ClickControl(Help()->btnPage);
     EXPECT_EQ(Help()->Page, 1) << "round to the rules";
     KeyTo(Help(), kLeft);

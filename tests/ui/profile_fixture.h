@@ -24,7 +24,7 @@ class ProfileFolder {
             (std::filesystem::temp_directory_path() / "tessivo_ui_profile.XXXXXX").string();
         if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp failed");
         root = t;
-        paths = {root + "/config/tessivo", root + "/state/tessivo"};
+        paths = {root + "/config/tessivo", root + "/state/tessivo", root + "/data/tessivo"};
     }
     ~ProfileFolder() {
         std::error_code ec;

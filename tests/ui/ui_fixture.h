@@ -14,6 +14,7 @@
 #include "toolkit/resources.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
+#include "ui/formEditor.h"
 #include "ui/formGame.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"
@@ -59,6 +60,7 @@ class UiFixture : public ::testing::Test {
         frmAbout = app->CreateForm<TfrmAbout>();
         frmConfig = app->CreateForm<TfrmConfig>();
         frmGame->frmHelp = app->CreateForm<TfrmHelp>();
+        frmNew->frmEditor = app->CreateForm<TfrmEditor>();
     }
 
     void ShutDown() {

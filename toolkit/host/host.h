@@ -38,6 +38,8 @@ enum class HostEventType : std::uint8_t {
     WindowLost,
     WindowWithdrawn,
     ScreenChanged, // the screen's size or layout changed: ScreenSize may differ
+    TextInput,     // window (the focused one), text: what the keys typed, after the layout and any
+                   // input method, as UTF-8; comes beside the KeyDown of the same keys
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
@@ -75,6 +77,7 @@ struct HostEvent {
     std::uint16_t key = 0; // virtual-key code (virtual_keys.h); the keypad digits also with
                            // NumLock off
     bool repeat = false;   // key auto-repeat
+    char text[32] = {};    // TextInput: UTF-8, NUL-terminated, a few characters at most
 };
 
 enum class HostHit : std::uint8_t { Client, Caption };
@@ -198,6 +201,13 @@ class Host {
         (void)key;
         return true;
     }
+
+    // TextInput events come only while this is on (a text field has the focus): off, the
+    // keyboard goes through no input method. Off at the start.
+    virtual void EnableTextInput(bool on) { (void)on; }
+    // The desktop's clipboard as UTF-8 text: empty when it holds no text or there is none.
+    virtual std::string ClipboardText() { return {}; }
+    virtual void SetClipboardText(const std::string& text) { (void)text; }
 
     // A fatal error, told once: one line on stderr and, on a display, a message box that
     // returns once the user has dismissed it (the headless host records it instead).

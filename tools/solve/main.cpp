@@ -7,6 +7,7 @@
 //                                           that piece, the pointer elsewhere, and its ticks
 //   solve grade [SEEDS]                     generated levels of seeds 0 to SEEDS - 1 (50):
 //                                           their time, and how hard a player finds them
+//   solve code N|CODE                       level N's code, or the level of a code judged
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -16,11 +17,13 @@
 #include <string_view>
 
 #include "model/clock.h"
+#include "model/level_code.h"
 #include "model/unitLevels.h"
 #include "solver/generator.h"
 #include "solver/grade.h"
 #include "solver/pace.h"
 #include "solver/solver.h"
+#include "tools/solve/codes.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ void ReportGenerated(uint64_t seed, Difficulty difficulty) {
                 r.Stock(1), r.Stock(2), r.Stock(3), r.Stock(4), r.time, h.stamps, h.slack, h.depth,
                 h.blocks, static_cast<unsigned long long>(h.failed), h.Score(), level.paceTicks);
     PrintStamps(level.solution);
+    std::printf("code %s\n", LevelCode(r).c_str());
 }
 
 // The budget over the ticks a person takes for the quickest winning line found: below 1 the
@@ -147,7 +151,8 @@ int Usage() {
                  "usage: solve LEVEL|all   (LEVEL from 1 to %d)\n"
                  "       solve generate SEED easy|normal|hard\n"
                  "       solve pace [LEVEL PIECE]\n"
-                 "       solve grade [SEEDS]\n",
+                 "       solve grade [SEEDS]\n"
+                 "       solve code LEVEL|CODE\n",
                  LevelCount);
     return 2;
 }
@@ -184,6 +189,10 @@ int main(int argc, char** argv) {
         if ((argc == 3 && (end == argv[2] || *end != '\0')) || seeds < 1) return Usage();
         ReportGrades(static_cast<int>(seeds));
         return 0;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "code") {
+        const int status = CodeCommand(argv[2]);
+        return status == 2 ? (Usage(), 2) : status;
     }
     if (argc != 2) return Usage();
     const std::string_view arg = argv[1];

@@ -73,6 +73,29 @@ send setcursor 0
 send setcursor 999
 sync_probe
 
+# Typed text comes as text, beside the keys, while a text field asks for it, and not after.
+send textinput 1
+sync_probe
+xdotool type --delay 30 'aZ3-'
+for ch in a Z 3 -; do
+  expect "^TextInput win=$W text=$ch\$" 5 >/dev/null && pass "typed $ch" || fail "typed $ch not seen as text"
+done
+
+send textinput 0
+sync_probe
+xdotool type --delay 30 'q'
+expect "^KeyUp win=$W key=81 " 5 >/dev/null && ! grep -q '^TextInput win=.* text=q' "$T/out" &&
+  pass "no text once text input is off" || fail "text came with text input off"
+
+# The desktop's clipboard both ways: what another program copied, and what we copy for it.
+printf '432S4' | xclip -selection clipboard -i
+send clipget
+expect '^clip ' >/dev/null && [ "${LINE#clip }" = 432S4 ] && pass "clipboard read" || fail "clipboard read: '${LINE#clip }'"
+send clipset 8B05F-M8FZZ
+sync_probe
+got=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
+[ "$got" = 8B05F-M8FZZ ] && pass "clipboard written" || fail "clipboard written: '$got'"
+
 # Leaving the window is reported so hover states can end.
 xdotool mousemove 600 600
 expect "^MouseLeave win=$W" >/dev/null && pass "mouse leave" || fail "mouse leave"

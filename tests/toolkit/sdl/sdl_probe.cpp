@@ -67,6 +67,8 @@ const char* TypeName(HostEventType t) {
         return "WindowWithdrawn";
     case HostEventType::ScreenChanged:
         return "ScreenChanged";
+    case HostEventType::TextInput:
+        return "TextInput";
     }
     return "?";
 }
@@ -88,6 +90,9 @@ void Print(const HostEvent& e) {
     case HostEventType::KeyUp:
         std::printf("%s win=%u key=%u shift=%u repeat=%d\n", TypeName(e.type), e.window, e.key,
                     e.shift, e.repeat ? 1 : 0);
+        break;
+    case HostEventType::TextInput:
+        std::printf("TextInput win=%u text=%s\n", e.window, e.text);
         break;
     default:
         std::printf("%s win=%u\n", TypeName(e.type), e.window);
@@ -301,6 +306,15 @@ struct Probe {
             std::string text;
             std::getline(in >> std::ws, text);
             host.ShowFatalError(text);
+        } else if (cmd == "textinput") {
+            in >> id;
+            host.EnableTextInput(id != 0);
+        } else if (cmd == "clipset") {
+            std::string text;
+            std::getline(in >> std::ws, text);
+            host.SetClipboardText(text);
+        } else if (cmd == "clipget") {
+            std::printf("clip %s\n", host.ClipboardText().c_str());
         } else if (cmd == "destroy") {
             in >> id;
             host.DestroyWindow(id);

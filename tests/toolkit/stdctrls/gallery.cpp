@@ -152,6 +152,30 @@ void Shapes(TForm* f, HeadlessHost&, WindowId) {
     }
 }
 
+// Text fields: empty and focused, one with a selection, a long one scrolled, a disabled one.
+void Fields(TForm* f, HeadlessHost& host, WindowId w) {
+    f->SetColor(clBtnFace);
+    auto* empty = Put<TEdit>(f, f, 10, 10, 140, 19);
+    auto* selected = Put<TEdit>(f, f, 10, 36, 140, 19);
+    auto* longer = Put<TEdit>(f, f, 10, 62, 140, 19);
+    auto* off = Put<TEdit>(f, f, 10, 88, 140, 19);
+    for (TEdit* e : {empty, selected, longer, off})
+        e->SetFont(Arial(11));
+    selected->SetText("432S4");
+    longer->SetText("8B05F-M8FZZ-ZZZZZ-ZZZZX-NGCC");
+    off->SetText("8B05F-M8FZZ");
+    off->SetEnabled(false);
+    f->Show();
+    Application->ProcessMessages();
+    // The selection shows only with the focus: select in one, then leave the caret in it.
+    host.Click(w, 140, 45);
+    host.SetModifiers(hsShift);
+    host.Key(w, 37);
+    host.Key(w, 37);
+    host.SetModifiers(0);
+    Application->ProcessMessages();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -162,10 +186,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Scene scenes[] = {
-        {"configure", 221, 191, Dialog},
-        {"listbox", 250, 175, LevelList},
-        {"labels", 320, 150, Labels},
-        {"shapes", 320, 125, Shapes},
+        {"configure", 221, 191, Dialog}, {"listbox", 250, 175, LevelList},
+        {"labels", 320, 150, Labels},    {"shapes", 320, 125, Shapes},
+        {"fields", 160, 117, Fields},
     };
     int failures = 0;
     for (const Scene& s : scenes) {

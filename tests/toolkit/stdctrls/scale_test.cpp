@@ -32,6 +32,7 @@ struct Scene {
     TLabel* label = nullptr;
     TShadowLabel* shadow = nullptr;
     TListBox* list = nullptr;
+    TEdit* edit = nullptr;
     TImage* stones = nullptr;
     WindowId win = 0;
 
@@ -63,6 +64,9 @@ struct Scene {
         list->SetItemHeight(14);
         list->SetItems({"Tutorial - Level 1", "Easy - Level 2", "Hard - Level 5"});
         list->SetItemIndex(1);
+        edit = Put<TEdit>(form, 136, 80, 60, 19);
+        edit->SetFont(Arial(11));
+        edit->SetText("432S4-8B0");
         form->Show();
         app.ProcessMessages();
         win = host.Windows().front();
@@ -72,10 +76,10 @@ struct Scene {
         const TPoint o = form->ClientOrigin();
         return Bounds(o.X + c.Left(), o.Y + c.Top(), c.Width(), c.Height());
     }
-    // Where text is drawn: the caption strip, the labels and the list.
+    // Where text is drawn: the caption strip, the labels, the list and the field.
     std::vector<TRect> TextAreas() const {
         return {TRect{0, 0, form->Width(), form->ClientOrigin().Y}, InWindow(*label),
-                InWindow(*shadow), InWindow(*list)};
+                InWindow(*shadow), InWindow(*list), InWindow(*edit)};
     }
 };
 

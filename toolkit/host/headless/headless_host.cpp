@@ -130,6 +130,21 @@ void HeadlessHost::Key(WindowId w, std::uint16_t key) {
     KeyUp(w, key);
 }
 
+void HeadlessHost::Type(WindowId w, std::string_view utf8) {
+    if (!textInput_) return;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t n = 1;
+        while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80)
+            ++n;
+        HostEvent ev;
+        ev.type = HostEventType::TextInput;
+        ev.window = w;
+        utf8.substr(i, n).copy(ev.text, std::min(n, sizeof ev.text - 1));
+        Push(ev);
+        i += n;
+    }
+}
+
 bool HeadlessHost::RepeatsKey(std::uint16_t key) {
     return key != vkShift && key != vkControl && key != vkAlt;
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tk {
@@ -69,6 +70,9 @@ class HeadlessHost : public Host {
     void KeyDown(WindowId w, std::uint16_t key, bool repeat = false);
     void KeyUp(WindowId w, std::uint16_t key);
     void Key(WindowId w, std::uint16_t key); // down and up
+    // What typing text gives: one TextInput event per character, as a keyboard sends them,
+    // only while the program has text input on (as SDL drops it otherwise).
+    void Type(WindowId w, std::string_view utf8);
     // The keyboard as X has it: a key held for ms goes down now and up ms later, and meanwhile
     // repeats after the delay and at the interval, unless it is Shift, Ctrl or Alt, which X
     // never repeats. The repeats and the release go to the window focused when they come.
@@ -175,6 +179,10 @@ class HeadlessHost : public Host {
     bool EnterFullScreen(int width, int height, int bpp) override;
     void LeaveFullScreen() override;
     void PlayWave(std::span<const std::uint8_t> wave) override;
+    void EnableTextInput(bool on) override { textInput_ = on; }
+    bool TextInputOn() const { return textInput_; }
+    std::string ClipboardText() override { return clipboard_; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
     void ShowFatalError(const std::string& message) override { fatalErrors_.push_back(message); }
     KeyRepeatTiming KeyRepeat() override { return keyRepeat_; }
     bool RepeatsKey(std::uint16_t key) override;
@@ -218,6 +226,8 @@ class HeadlessHost : public Host {
     bool minimized_ = false;
     int minimizeCount_ = 0;
     std::vector<std::string> fatalErrors_;
+    std::string clipboard_;
+    bool textInput_ = false;
     std::string frameDir_;
     std::uint64_t frameCount_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "sdl_host_impl.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tk {
 
@@ -100,6 +101,15 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         if (down && !ev.repeat && e.key.windowID == focusGainedWindow &&
             e.key.timestamp - focusGainedAt <= 1)
             ev.repeat = true;
+        return true;
+    }
+    case SDL_TEXTINPUT: {
+        if (!Find(e.text.windowID)) return false;
+        ev.type = HostEventType::TextInput;
+        ev.window = e.text.windowID;
+        static_assert(sizeof ev.text >= sizeof e.text.text);
+        std::memcpy(ev.text, e.text.text, sizeof e.text.text);
+        ev.text[sizeof ev.text - 1] = '\0';
         return true;
     }
     case SDL_WINDOWEVENT:

@@ -271,7 +271,8 @@ SdlHost::SdlHost(int fitWidth, int fitHeight) {
         SDL_Quit();
         throw;
     }
-    SDL_StopTextInput(); // no input method: keys are all the toolkit reads
+    // No input method unless a text field asks: elsewhere keys are all the toolkit reads.
+    SDL_StopTextInput();
     // The raw X events tell when the window manager changes the stacking.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -580,6 +581,26 @@ bool SdlHost::SoundLeftBehind() {
 }
 sdl::AudioState SdlHost::SoundState() {
     return impl_->audio.State();
+}
+
+void SdlHost::EnableTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+std::string SdlHost::ClipboardText() {
+    if (!SDL_HasClipboardText()) return {};
+    char* text = SDL_GetClipboardText();
+    if (!text) return {};
+    std::string result(text);
+    SDL_free(text);
+    return result;
+}
+
+void SdlHost::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
 }
 
 void SdlHost::ShowFatalError(const std::string& message) {

@@ -58,6 +58,9 @@ class SdlHost final : public Host {
     // driver may still be inside a write the process's own exit would wait on (stdio's flush
     // of the file the disk driver writes): the program then ends with _Exit.
     static bool SoundLeftBehind();
+    void EnableTextInput(bool on) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
     void ShowFatalError(const std::string& message) override;
     KeyRepeatTiming KeyRepeat() override; // xkb_repeat.cpp
     bool RepeatsKey(std::uint16_t key) override;
