@@ -214,7 +214,7 @@ screen_back() {
 # sound on: a level starts with its cue, keys make more, and the game answers throughout.
 R="sound device that never opens"
 mkfifo "$T/nobody"
-printf 'sound = on\nstones = 1\nlevel = \n' >"$XDG_CONFIG_HOME/tessivo/settings"
+printf 'sound = on\nstones = 1\nlevel = \nscale = 1\n' >"$XDG_CONFIG_HOME/tessivo/settings"
 : >"$T/err"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$T/nobody" "$GAME" </dev/null >"$T/out" 2>"$T/err" &
 GAME_PID=$!
@@ -245,7 +245,7 @@ if M=$(wait_window 320x240 60); then
 else
   fail "$R: the main window never appeared"
 fi
-printf 'sound = off\nstones = 1\nlevel = \n' >"$XDG_CONFIG_HOME/tessivo/settings"
+printf 'sound = off\nstones = 1\nlevel = \nscale = 1\n' >"$XDG_CONFIG_HOME/tessivo/settings"
 
 # --- The screen shrinks under the game (Xvfb takes a smaller framebuffer; xrandr complains
 # that its one output no longer fits, and the framebuffer changes all the same).

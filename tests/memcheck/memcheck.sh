@@ -136,7 +136,7 @@ else
   if [ -n "$C" ]; then
     h=$(window_hash "$C")
     dialog_click "$C" 31 41
-    changed "$C" "$h" "the ticked \"Play sounds\"" && dialog_click "$C" 93 172
+    changed "$C" "$h" "the ticked \"Play sounds\"" && dialog_click "$C" 182 172
   fi
   wait_gone "Configure Tessivo" 60 || fail "Configure did not close"
   focus_main
