@@ -103,8 +103,14 @@ new_game_by_key() {
   [ -n "$N" ] || { fail "$1: F2 opened no New Game: the keys reach nothing"; return 1; }
   pass "$1: F2 reaches the game"
   not_black "$N" "$1: New Game is on top, not under black"
-  xdotool key Escape
-  wait_gone "New Game" 10 || fail "$1: New Game did not close"
+  # A key belongs to the window it went down in: Escape again should it have come before New
+  # Game had the keyboard.
+  local closed=0
+  for _ in 1 2 3 4 5; do
+    xdotool key Escape
+    wait_gone "New Game" 3 && { closed=1; break; }
+  done
+  [ "$closed" = 1 ] || fail "$1: New Game did not close"
 }
 # our_cover: the visible full-screen window of the game (the cover), if any.
 our_cover() {

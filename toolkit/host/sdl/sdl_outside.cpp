@@ -19,6 +19,10 @@ constexpr std::uint64_t kUnmapSettleMs = 250;
 // The window manager going reparents every window onto the root, in an order of its own: our
 // stacking is put right once the burst is over.
 constexpr std::uint64_t kStackSettleMs = 150;
+// A window manager restarting drops its selection and takes it again a moment later: the game
+// takes over the stacking and the focus only once none has come back in this time, so it does
+// not hand the focus around under the new one's feet.
+constexpr std::uint64_t kManagerGoneSettleMs = 600;
 
 HostEvent News(HostEventType t, WindowId w = 0) {
     HostEvent ev;
@@ -74,8 +78,7 @@ void SdlHost::Impl::OutsideMessage(const SDL_SysWMmsg* msg) {
         break;
     case sdl::OutsideNews::ManagerGone:
         windowManager = false;
-        ownStackingAt = now + kStackSettleMs;
-        OwnStacking(); // at once, and again once the burst is over
+        ownStackingAt = now + kManagerGoneSettleMs;
         break;
     case sdl::OutsideNews::ScreenResized:
         DisplayChanged();
