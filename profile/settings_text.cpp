@@ -24,6 +24,23 @@ std::optional<KeyLine> Split(std::string_view line) {
     return KeyLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
+// Keys FormatSettings leaves out while they hold their default.
+bool Optional(std::string_view key) {
+    TSettings every;
+    every.WindowScale = 1;
+    const std::string all = FormatSettings(every), usual = FormatSettings(TSettings{});
+    bool inAll = false, inUsual = false;
+    const auto has = [&](const std::string& text, bool& found) {
+        profile_lines::ForEachLine(text, [&](std::string_view line) {
+            if (const auto kv = Split(line); kv && kv->Key == key) found = true;
+            return true;
+        });
+    };
+    has(all, inAll);
+    has(usual, inUsual);
+    return inAll && !inUsual;
+}
+
 } // namespace
 
 std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
@@ -73,6 +90,9 @@ std::string RewriteSettings(std::string_view onDisk, const TSettings& s) {
         if (kv)
             for (Wanted& candidate : wanted)
                 if (candidate.Key == kv->Key) w = &candidate;
+        // A key the game knows but writes only away from its default (the window's scale):
+        // set back to its default here, its line goes.
+        if (kv && !w && Optional(kv->Key)) return true;
         if (w && profile_lines::Readable(kv->Value) != w->Value) {
             out += w->Line;
             if (cr) out += '\r';
