@@ -226,7 +226,10 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         if (f) {
             if (ai.activeForm == f) SetActiveForm(ai, nullptr);
             // Asked at once, after this batch: a FocusIn of ours in it means nothing left.
-            StartFocusCheck(app, ai, 0);
+            // A window we have just hidden (a dialog closing) is another matter: the window
+            // manager may hand its focus to another program for a moment before the focus we
+            // give back to our own window arrives, so that gets the grace.
+            StartFocusCheck(app, ai, f->Visible() ? 0 : kFocusGraceMs);
         }
         break;
     case HostEventType::Minimized:
