@@ -148,14 +148,16 @@ TEST_F(Hint, AskingAgainAfterAStampReplacesTheSearchUnderWay) {
 }
 
 TEST_F(Hint, ShowsItIsThinkingOnceAnAnswerTakesATenthOfASecond) {
-    // The search's clock holds it at its first look until the test lets it go.
+    // The search's clock holds it at its first look until the test lets it go, and stands
+    // still: however long a loaded machine takes meanwhile, the deadline is not spent.
     std::atomic<int> reads{0};
     std::atomic<bool> go{false};
+    const auto frozen = std::chrono::steady_clock::now();
     frmGame->HintEngine().WallClock = [&] {
         if (reads++ > 0)
             while (!go)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::chrono::steady_clock::now();
+        return frozen;
     };
     PlayLevel(12);
     frmGame->timer1->SetEnabled(false);
