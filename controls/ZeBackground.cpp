@@ -1,4 +1,4 @@
-#include "ZeBackground.h"
+#include "controls/ZeBackground.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A texture tiled from the top-left corner, recoloured to shades of the button face.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <array>
 

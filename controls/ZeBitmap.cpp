@@ -1,6 +1,6 @@
-#include "ZeBitmap.h"
+#include "controls/ZeBitmap.h"
 
-#include "draw_now.h"
+#include "controls/draw_now.h"
 
 TZeBitmap::TZeBitmap(tk::TComponent* owner) : tk::TGraphicControl(owner) {
     ControlStyle = tk::csOpaque;

@@ -1,7 +1,7 @@
 // An indicator showing one of two keyed pictures, chosen by a number.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ZeButton.h"
+#include "controls/ZeButton.h"
 
-#include "draw_now.h"
+#include "controls/draw_now.h"
 
 #include <algorithm>
 

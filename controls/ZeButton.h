@@ -1,8 +1,8 @@
 // A self-painted push button: black outline, face and one-pixel bevel, square or rounded.
 #pragma once
 
-#include "press_state.h"
-#include "toolkit/controls.h"
+#include "controls/press_state.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 #include <string>

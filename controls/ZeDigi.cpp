@@ -1,6 +1,6 @@
-#include "ZeDigi.h"
+#include "controls/ZeDigi.h"
 
-#include "draw_now.h"
+#include "controls/draw_now.h"
 
 #include <algorithm>
 #include <array>

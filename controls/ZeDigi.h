@@ -1,7 +1,7 @@
 // A whole number as a row of seven-segment glyphs cut from one horizontal strip.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 

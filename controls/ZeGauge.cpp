@@ -1,6 +1,6 @@
-#include "ZeGauge.h"
+#include "controls/ZeGauge.h"
 
-#include "draw_now.h"
+#include "controls/draw_now.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A horizontal bar of separate boxes; the share of the range reached lights boxes from the left.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 

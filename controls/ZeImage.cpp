@@ -1,6 +1,6 @@
-#include "ZeImage.h"
+#include "controls/ZeImage.h"
 
-#include "draw_now.h"
+#include "controls/draw_now.h"
 
 TZeImage::TZeImage(tk::TComponent* owner) : TPressable(owner) {
     ControlStyle = tk::csOpaque;

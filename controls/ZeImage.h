@@ -1,8 +1,8 @@
 // A picture button: normal, hover and pressed pictures, and a click on release.
 #pragma once
 
-#include "press_state.h"
-#include "toolkit/controls.h"
+#include "controls/press_state.h"
+#include "toolkit/windowing/controls.h"
 
 class TZeImage : public TPressable<tk::TGraphicControl> {
   public:

@@ -1,7 +1,7 @@
 // Hover and press rule shared by the picture button and the push button.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 

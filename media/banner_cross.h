@@ -1,7 +1,7 @@
 // One cross of the banner dissolve, on its own so it can be checked without the generator.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 // Copies source's pixels at (c, d) and its four neighbours (right, left, below, above) to
 // the same places of buffer; points outside either picture are skipped. Returns how many

@@ -1,7 +1,7 @@
 #include "media/unitMultimedia.h"
 
-#include "toolkit/forms.h"
-#include "toolkit/resources.h"
+#include "toolkit/draw/resources.h"
+#include "toolkit/windowing/forms.h"
 
 bool SoundOn = false;
 

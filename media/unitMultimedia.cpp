@@ -1,6 +1,6 @@
 #include "media/unitMultimedia.h"
 
-#include "toolkit/resources.h"
+#include "toolkit/draw/resources.h"
 
 #include <stdexcept>
 #include <string>

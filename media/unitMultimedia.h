@@ -3,7 +3,7 @@
 // the bank is one instance for the whole run and owns every picture in it.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,9 +4,9 @@
 
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "toolkit/forms.h"
-#include "toolkit/graphics.h"
-#include "toolkit/virtual_keys.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/host/virtual_keys.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 #include <memory>

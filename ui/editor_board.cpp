@@ -2,7 +2,7 @@
 
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/virtual_keys.h"
+#include "toolkit/host/virtual_keys.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/unitLevels.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 

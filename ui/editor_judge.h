@@ -4,7 +4,7 @@
 #pragma once
 
 #include "solver/level_verdict.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <atomic>
 #include <cstring>

@@ -2,8 +2,8 @@
 
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "toolkit/cursor_image.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/draw/cursor_image.h"
+#include "toolkit/stdctrls/stdctrls.h"
 #include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 

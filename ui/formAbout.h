@@ -1,7 +1,7 @@
 // The About box: name, version, credit line.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 

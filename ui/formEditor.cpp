@@ -5,7 +5,7 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "profile/settings.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 #include "ui/dialog_parts.h"
 #include "ui/editor_board.h"
 #include "ui/editor_judge.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "profile/level_file.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "controls/ZeGauge.h"
 #include "controls/ZeImage.h"
 #include "model/unitGame.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 #include "ui/resource_picture.h"
 
 #include <string>

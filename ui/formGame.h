@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/clock.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "ui/formGame.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formEditor.h"

@@ -3,7 +3,7 @@
 #include "controls/ZeBitmap.h"
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 #include "ui/formGame.h"
 
 namespace {

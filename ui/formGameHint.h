@@ -5,7 +5,7 @@
 
 #include "model/clock.h"
 #include "solver/hint.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <atomic>
 #include <chrono>

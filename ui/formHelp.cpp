@@ -2,7 +2,7 @@
 
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 #include "ui/dialog_parts.h"
 #include "ui/formGame.h"
 

@@ -3,7 +3,7 @@
 // dialogs; reached through frmGame->frmHelp.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The New Game dialog: a level list, its preview, stock and time; OK starts the level.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 #include "ui/formNewRandom.h"
 
 #include <cstdint>

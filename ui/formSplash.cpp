@@ -1,7 +1,7 @@
 #include "ui/formSplash.h"
 
-#include "toolkit/image.h"
-#include "toolkit/shadow_label.h"
+#include "toolkit/stdctrls/image.h"
+#include "toolkit/stdctrls/shadow_label.h"
 
 TfrmSplash* frmSplash = nullptr;
 

@@ -1,7 +1,7 @@
 // The splash window shown while the game loads.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 
 namespace tk {
 class TImage;

@@ -4,7 +4,7 @@
 #include "model/unitGame.h"
 #include "profile/made_levels.h"
 #include "profile/store.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"
 #include "ui/formNew.h"

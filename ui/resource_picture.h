@@ -2,7 +2,7 @@
 // setters (which copy it).
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <memory>
 #include <string>

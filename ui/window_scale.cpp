@@ -1,7 +1,7 @@
 #include "ui/window_scale.h"
 
 #include "profile/store.h"
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 #include "ui/formGame.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // window, or --scale N on the command line, and remembered in the settings.
 #pragma once
 
-#include "toolkit/controls.h"
+#include "toolkit/windowing/controls.h"
 
 #include <cstdint>
 

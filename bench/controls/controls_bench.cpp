@@ -6,8 +6,8 @@
 #include "controls/ZeDigi.h"
 #include "controls/ZeGauge.h"
 #include "controls/ZeImage.h"
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
+#include "toolkit/windowing/forms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The compositor's hot path: rectangle copies in each raster operation, keyed draws, and
 // memcpy of the same bytes as the yardstick (a 160 x 160 copy should stay within 3x of the
 // row-wise memcpy); and a caption's text output.
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // What drawing at the display's scale costs: a caption at scale 1 and 4, a whole window
 // repainted at 4x, and the SDL host's share of a present (the copy into its picture and the
 // conversion into a 32-bit display surface; the X transfer itself is not counted).
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
 #include "toolkit/host/sdl/scaled_copy.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
+#include "toolkit/windowing/forms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The event loop's own cost: one pass with nothing to do, a whole 320 by 240 window
 // repainted and presented, and the small "drawn at once" update of a play tick.
-#include "toolkit/controls.h"
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
+#include "toolkit/windowing/controls.h"
+#include "toolkit/windowing/forms.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // The board's mouse cursor and the program icon as committed.
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The desktop's icons as committed under packaging/icons, read back with the tests' own PNG
 // reader.
-#include "desktop_icons.h"
-#include "resource_files.h"
-#include "support/png_read.h"
+#include "tests/art/resource_files.h"
+#include "tests/support/png_read.h"
+#include "tools/artgen/desktop_icons.h"
 
 #include <gtest/gtest.h>
 

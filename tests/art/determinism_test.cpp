@@ -1,8 +1,8 @@
 // artgen must reproduce the committed resources byte for byte, so they never drift from
 // the code that draws them.
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
-#include "toolkit/text.h"
+#include "toolkit/draw/text.h"
 
 #include <gtest/gtest.h>
 

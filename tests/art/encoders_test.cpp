@@ -1,8 +1,8 @@
 // The file encoders against the toolkit's own decoder, and the sound container.
-#include "bmp_write.h"
-#include "wav_write.h"
+#include "tools/artgen/bmp_write.h"
+#include "tools/artgen/wav_write.h"
 
-#include "toolkit/bmp_decode.h"
+#include "toolkit/draw/bmp_decode.h"
 
 #include <gtest/gtest.h>
 

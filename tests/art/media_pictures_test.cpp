@@ -1,5 +1,5 @@
 // The media bank's sheets as committed: sizes, depths, keys and the mask/sprite contract.
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
 #include <gtest/gtest.h>
 

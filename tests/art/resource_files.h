@@ -2,7 +2,7 @@
 // a fault in one side cannot hide a fault in the other.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <string>

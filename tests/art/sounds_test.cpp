@@ -1,5 +1,5 @@
 // The cues as committed: format, exact lengths, and no click at either end.
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The windows' pictures as committed: sizes and depths of every one, and the facts the
 // controls and the frame rely on (frame palette, texture greys, digit strip). Whoever draws
 // these pictures: add rows here when a picture gains a binding property.
-#include "resource_files.h"
+#include "tests/art/resource_files.h"
 
 #include <gtest/gtest.h>
 

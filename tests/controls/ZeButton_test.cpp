@@ -1,7 +1,7 @@
 #include "controls/ZeBackground.h"
 #include "controls/ZeButton.h"
-#include "fixtures.h"
-#include "harness.h"
+#include "tests/controls/fixtures.h"
+#include "tests/controls/harness.h"
 
 #include <gtest/gtest.h>
 

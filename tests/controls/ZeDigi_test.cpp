@@ -1,6 +1,6 @@
 #include "controls/ZeDigi.h"
-#include "fixtures.h"
-#include "harness.h"
+#include "tests/controls/fixtures.h"
+#include "tests/controls/harness.h"
 
 #include <gtest/gtest.h>
 

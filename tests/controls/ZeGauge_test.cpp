@@ -1,5 +1,5 @@
 #include "controls/ZeGauge.h"
-#include "harness.h"
+#include "tests/controls/harness.h"
 
 #include <gtest/gtest.h>
 

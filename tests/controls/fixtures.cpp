@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "tests/controls/fixtures.h"
 
 namespace fixtures {
 

@@ -1,7 +1,7 @@
 // Pictures the control tests make for themselves.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <memory>
 #include <vector>

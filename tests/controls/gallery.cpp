@@ -7,10 +7,10 @@
 #include "controls/ZeDigi.h"
 #include "controls/ZeGauge.h"
 #include "controls/ZeImage.h"
-#include "fixtures.h"
-#include "harness.h"
-#include "toolkit/bmp_decode.h"
-#include "toolkit/png_write.h"
+#include "tests/controls/fixtures.h"
+#include "tests/controls/harness.h"
+#include "toolkit/draw/bmp_decode.h"
+#include "toolkit/draw/png_write.h"
 
 #include <cstdio>
 #include <fstream>

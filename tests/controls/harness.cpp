@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "tests/controls/harness.h"
 
 Harness::Harness(int clientWidth, int clientHeight)
     : host_(std::make_unique<tk::HeadlessHost>()),

@@ -1,8 +1,8 @@
 // One shown form on the headless host, with the mouse driven through host events.
 #pragma once
 
-#include "toolkit/forms.h"
 #include "toolkit/host/host.h"
+#include "toolkit/windowing/forms.h"
 
 #include <memory>
 #include <string>

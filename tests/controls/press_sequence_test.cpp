@@ -2,8 +2,8 @@
 // through host mouse events, and their looks are read back from the pixels.
 #include "controls/ZeButton.h"
 #include "controls/ZeImage.h"
-#include "fixtures.h"
-#include "harness.h"
+#include "tests/controls/fixtures.h"
+#include "tests/controls/harness.h"
 
 #include <gtest/gtest.h>
 

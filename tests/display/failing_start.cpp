@@ -3,8 +3,8 @@
 //   failing_start RESOURCE
 #include "app/startup.h"
 #include "builtin_resources.h"
+#include "toolkit/draw/resources.h"
 #include "toolkit/host/sdl/sdl_host.h"
-#include "toolkit/resources.h"
 #include "ui/formGame.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Any bytes either decode into a picture of the size the header states or raise
 // EResourceError; nothing else may happen.
-#include "toolkit/bmp_decode.h"
-#include "toolkit/resources.h"
+#include "toolkit/draw/bmp_decode.h"
+#include "toolkit/draw/resources.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Cursor and icon files: a decoded image is consistent, anything else is EResourceError.
-#include "toolkit/cursor_file.h"
-#include "toolkit/resources.h"
+#include "toolkit/draw/cursor_file.h"
+#include "toolkit/draw/resources.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // RIFF WAVE: the sample span lies inside the input and holds whole frames.
-#include "toolkit/resources.h"
-#include "toolkit/wave_file.h"
+#include "toolkit/draw/resources.h"
+#include "toolkit/draw/wave_file.h"
 
 #include <cstdint>
 #include <cstdlib>

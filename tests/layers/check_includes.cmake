@@ -2,26 +2,32 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when an include points up a layer or sideways: the layers of the program, and the
 # tools built beside it, may only include their own folder and the layers below them.
 #   cmake -DROOT=<tree> -P check_includes.cmake
-# Each folder lists what it may include (itself first). The host folders are part of the
-# toolkit but only app/ and the tests choose one, so nothing else may name them.
+# Each folder lists what it may include (itself first). The toolkit is three parts over the
+# host seam; the hosts are part of the toolkit but only app/ and the tests choose one, so
+# nothing else may name them. A layer above the toolkit may use its parts and the seam.
+set(toolkit "toolkit/stdctrls;toolkit/windowing;toolkit/draw;toolkit/host")
 set(allowed_model "model")
 set(allowed_solver "solver;model")
 set(allowed_profile "profile;model")
+set(allowed_toolkit/draw "toolkit/draw")
+set(allowed_toolkit/host "toolkit/host;toolkit/draw")
+set(allowed_toolkit/windowing "toolkit/windowing;toolkit/draw;toolkit/host")
+set(allowed_toolkit/stdctrls "toolkit/stdctrls;toolkit/windowing;toolkit/draw;toolkit/host")
+set(allowed_toolkit/host/x11 "toolkit/host/x11")
+set(allowed_toolkit/host/audio "toolkit/host/audio")
+set(allowed_toolkit/host/sdl "toolkit/host/sdl;toolkit/host/x11;toolkit/host/audio;toolkit/host;toolkit/draw")
+set(allowed_toolkit/host/headless "toolkit/host/headless;toolkit/host;toolkit/draw")
 set(allowed_toolkit "toolkit")
-set(allowed_toolkit/host/sdl "toolkit/host/sdl;toolkit")
-set(allowed_toolkit/host/headless "toolkit/host/headless;toolkit")
-set(allowed_media "media;model;toolkit")
-set(allowed_controls "controls;toolkit")
-set(allowed_ui "ui;controls;media;solver;profile;model;toolkit")
-set(allowed_app "app;ui;controls;media;solver;profile;model;toolkit;toolkit/host/sdl;toolkit/host/headless")
-set(allowed_tools/artgen "tools/artgen;toolkit")
+set(allowed_media "media;model;${toolkit}")
+set(allowed_controls "controls;${toolkit}")
+set(allowed_ui "ui;controls;media;solver;profile;model;${toolkit}")
+set(allowed_app "app;ui;controls;media;solver;profile;model;${toolkit};toolkit/host/sdl;toolkit/host/headless")
+set(allowed_tools/artgen "tools/artgen;${toolkit}")
 set(allowed_tools/solve "tools/solve;solver;model")
-# Longest first, so a file under toolkit/host/sdl is not taken for the toolkit's own.
-set(layers toolkit/host/headless toolkit/host/sdl toolkit tools/artgen tools/solve
+# Longest first, so a file under toolkit/host/sdl is not taken for the seam's own.
+set(layers toolkit/host/headless toolkit/host/sdl toolkit/host/x11 toolkit/host/audio
+  toolkit/host toolkit/draw toolkit/windowing toolkit/stdctrls toolkit tools/artgen tools/solve
   model solver profile media controls ui app)
-# Folders the build puts on the include path besides the root (target_include_directories),
-# where an include that is neither beside the file nor under the root is found.
-set(search_dirs toolkit/host/sdl tools/artgen)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -P check_includes.cmake")
@@ -40,15 +46,15 @@ function(layer_of path out)
 endfunction()
 
 # The file an include names, relative to the root, as the compiler looks for it: a quoted
-# one beside the including file first, then (either kind) under the root and the search
-# folders. Empty when it is none of the tree's (a system header, or one generated at build
-# time such as the resource table).
+# one beside the including file first, then (either kind) under the root. Empty when it is
+# none of the tree's (a system header, or one generated at build time such as the resource
+# table).
 function(resolve dir inc quoted out)
   set(candidates "")
   if(quoted)
     list(APPEND candidates "${dir}")
   endif()
-  list(APPEND candidates "." ${search_dirs})
+  list(APPEND candidates ".")
   foreach(c IN LISTS candidates)
     if(EXISTS "${ROOT}/${c}/${inc}" AND NOT IS_DIRECTORY "${ROOT}/${c}/${inc}")
       file(RELATIVE_PATH target "${ROOT}" "${ROOT}/${c}/${inc}")
@@ -100,6 +106,11 @@ foreach(l IN LISTS layers)
       layer_of("${target}" to)
       if(to STREQUAL "")
         continue() # outside the program's layers (tests, resources)
+      endif()
+      # One spelling: the tree's headers are named from the root, in quotes.
+      if(NOT shown STREQUAL "\"${target}\"")
+        message("${f}: includes ${shown}, spelt \"${target}\" from the root")
+        math(EXPR bad "${bad} + 1")
       endif()
       if(NOT to IN_LIST allowed_${own})
         message("${f}: includes ${shown} (${to}), which ${own}/ may not use")

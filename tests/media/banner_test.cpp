@@ -1,5 +1,5 @@
-#include "media_fixture.h"
-#include "support/pixel_check.h"
+#include "tests/media/media_fixture.h"
+#include "tests/support/pixel_check.h"
 
 #include "media/banner_cross.h"
 #include "model/unitRandom.h"

@@ -1,8 +1,8 @@
-#include "media_fixture.h"
-#include "support/pixel_check.h"
+#include "tests/media/media_fixture.h"
+#include "tests/support/pixel_check.h"
 
 #include "builtin_resources.h"
-#include "toolkit/resources.h"
+#include "toolkit/draw/resources.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "media_fixture.h"
+#include "tests/media/media_fixture.h"
 
 #include "model/unitRandom.h"
 

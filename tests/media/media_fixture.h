@@ -5,7 +5,7 @@
 
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
 #include "model/unitRandom.h"
-#include "toolkit/png_write.h"
+#include "toolkit/draw/png_write.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "media_fixture.h"
+#include "tests/media/media_fixture.h"
 
 #include "builtin_resources.h"
-#include "toolkit/forms.h"
+#include "toolkit/draw/resources.h"
 #include "toolkit/host/headless/headless_host.h"
-#include "toolkit/resources.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdint>
 #include <span>

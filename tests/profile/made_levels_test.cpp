@@ -2,7 +2,7 @@
 // aside and never cost the others, and names stay unique.
 #include "profile/made_levels.h"
 #include "profile/paths.h"
-#include "temp_dir.h"
+#include "tests/profile/temp_dir.h"
 
 #include <gtest/gtest.h>
 

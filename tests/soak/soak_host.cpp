@@ -1,4 +1,4 @@
-#include "soak_host.h"
+#include "tests/soak/soak_host.h"
 
 namespace soak {
 

@@ -2,8 +2,8 @@
 // the player acts; before each event is handed over, the invariants are checked.
 #pragma once
 
-#include "soak_invariants.h"
-#include "soak_player.h"
+#include "tests/soak/soak_invariants.h"
+#include "tests/soak/soak_player.h"
 #include "toolkit/host/headless/headless_host.h"
 
 #include <chrono>

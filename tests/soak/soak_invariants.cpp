@@ -1,6 +1,6 @@
-#include "soak_invariants.h"
+#include "tests/soak/soak_invariants.h"
 
-#include "toolkit/forms.h"
+#include "toolkit/windowing/forms.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formEditor.h"

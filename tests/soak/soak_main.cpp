@@ -4,8 +4,8 @@
 #include "app/startup.h"
 #include "builtin_resources.h"
 #include "model/unitGame.h"
-#include "soak_host.h"
-#include "soak_options.h"
+#include "tests/soak/soak_host.h"
+#include "tests/soak/soak_options.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "soak_options.h"
+#include "tests/soak/soak_options.h"
 
 #include <charconv>
 #include <cstring>

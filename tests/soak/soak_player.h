@@ -2,7 +2,7 @@
 // time passing, one step at a time, as host events on the headless host.
 #pragma once
 
-#include "soak_solutions.h"
+#include "tests/soak/soak_solutions.h"
 #include "toolkit/host/headless/headless_host.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "soak_solutions.h"
+#include "tests/soak/soak_solutions.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // they feed, so a decoder fault is not mirrored by the fixture.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 // named, so a failure can be looked at rather than guessed at.
 #pragma once
 
-#include "toolkit/graphics.h"
-#include "toolkit/png_write.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/draw/png_write.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The About box: name, version, credit line and the program's icon on the metal.
 #include "tests/ui/dialog_fixture.h"
 
-#include "toolkit/cursor_image.h"
+#include "toolkit/draw/cursor_image.h"
 
 namespace uitest {
 namespace {

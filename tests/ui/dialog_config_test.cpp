@@ -1,7 +1,7 @@
 // The Configure dialog: sound and stone set, taking effect only on OK.
 #include "tests/ui/dialog_fixture.h"
 
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 #include "ui/dialog_parts.h"
 
 namespace uitest {

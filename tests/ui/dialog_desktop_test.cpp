@@ -2,7 +2,7 @@
 // their owner, a click raising and activating what it lands on (disabled or not), stay-on-top
 // forgotten when a window is hidden, and the focus handed on a moment after a window goes.
 // Each dialog, in normal and in full-screen mode, through each event that raises a window.
-#include "dialog_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 
 #include <algorithm>
 #include <string>

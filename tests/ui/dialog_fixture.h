@@ -5,12 +5,12 @@
 // The fixture names the main window's controls; their classes must be complete first.
 #include "controls/ZeButton.h"
 #include "controls/ZeImage.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 
 #include "tests/ui/ui_fixture.h"
 
 #include "model/unitLevels.h"
-#include "toolkit/tool_frame.h"
+#include "toolkit/windowing/tool_frame.h"
 
 #include <memory>
 #include <string>

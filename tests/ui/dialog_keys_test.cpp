@@ -2,7 +2,7 @@
 // window: its frame, its pages, its pictures, and that it behaves as the dialogs do.
 #include "tests/ui/dialog_fixture.h"
 
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 
 #include <algorithm>
 #include <tuple>

@@ -6,7 +6,7 @@
 
 #include "model/level_code.h"
 #include "profile/made_levels.h"
-#include "toolkit/edit.h"
+#include "toolkit/stdctrls/edit.h"
 #include "ui/editor_board.h"
 #include "ui/formEditor.h"
 #include "ui/remembered.h"

@@ -3,7 +3,7 @@
 #include "tests/ui/dialog_fixture.h"
 #include "tests/ui/profile_fixture.h"
 
-#include "toolkit/listbox.h"
+#include "toolkit/stdctrls/listbox.h"
 #include "ui/remembered.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 // The main window's frame: where it starts, which of its parts drag it, and its buttons.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 
 namespace uitest {
 namespace {

@@ -1,6 +1,6 @@
 // The clock the player chooses, on the simulated play timer: how TimeLeft counts down on each
 // clock, what the running level is recorded under, and that animations keep their pace.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace uitest {
 namespace {

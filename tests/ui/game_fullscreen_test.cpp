@@ -1,6 +1,6 @@
 // The full-screen mode's states and transitions, on a display that grants the 320 by 240
 // mode and on one that refuses it.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeImage.h"
 

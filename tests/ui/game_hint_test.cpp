@@ -1,5 +1,5 @@
 // The hint key: the solver's answer on the board, found away from the play loop.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeBitmap.h"
 #include "solver/hint.h"

@@ -1,5 +1,5 @@
 // Keys and mouse buttons of the main window in every game state, with the cues they play.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeBitmap.h"
 

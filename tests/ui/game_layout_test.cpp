@@ -1,10 +1,10 @@
 // The main window as it is created: every control in its place and painting order, and the
 // state FormCreate leaves behind.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeBitmap.h"
 #include "controls/ZeImage.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // right button turns, the left one stamps, each after the time a person takes, on the
 // simulated clock. Every one is won on the original clock; with the relaxed clock, so are the
 // built-in levels a person cannot win in time on the original one.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "solver/generator.h"
 #include "solver/pace.h"

@@ -1,9 +1,9 @@
 // Pause: the keys, How to play and a minimise stop a running level where it stands, under a
 // cover over the board, until the player resumes it.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/listbox.h"
+#include "toolkit/stdctrls/listbox.h"
 
 #include <cstring>
 

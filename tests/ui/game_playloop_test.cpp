@@ -1,8 +1,8 @@
 // The play loop on the simulated clock: intro pacing, time, HUD, redraws, wins and losses.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 
 namespace uitest {
 namespace {

@@ -1,8 +1,8 @@
 // The pointer over the board view: which cell it asks for, at the edges, beyond them while a
 // button is held, and that the board always ends up showing where the cursor is.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/paint_box.h"
 
 namespace uitest {
 namespace {

@@ -2,12 +2,12 @@
 // waking for it. The same player script, run with the rest and without it (the timer waking
 // every 10 ms as before), must give the same pictures at the same moments and the same game at
 // every event.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeButton.h"
 #include "controls/ZeImage.h"
 #include "model/unitRandom.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 
 #include <functional>
 

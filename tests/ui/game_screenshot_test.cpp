@@ -1,9 +1,9 @@
 // The main window as a player sees it, rendered on the headless host and saved as a PNG for
 // people to look at (ui-shots/, or $TESSIVO_UI_SHOTS). The checks are on the frame's pixels.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include "controls/ZeImage.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
 
 namespace uitest {
 namespace {

@@ -1,11 +1,11 @@
 // A resource missing at start-up ends the program: splash gone, no window left, one clear
 // message, status 1; the main window never appears.
-#include "startup_host.h"
+#include "tests/ui/startup_host.h"
 
 #include "app/startup.h"
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/resources.h"
+#include "toolkit/draw/resources.h"
 #include "ui/formGame.h"
 #include "ui/formSplash.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/startup.h"
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
+#include "toolkit/windowing/forms.h"
 #include "ui/formGame.h"
 
 #include <functional>

@@ -1,15 +1,15 @@
 // Start-up with a profile: the very first start opens "How to play" once, after the splash
 // and above the main window; later starts take up the remembered choices and progress; a
 // damaged file costs one line on standard error and nothing else.
-#include "startup_host.h"
+#include "tests/ui/startup_host.h"
 
 #include "tests/ui/profile_fixture.h"
 
 #include "media/unitMultimedia.h"
-#include "toolkit/checkbox.h"
-#include "toolkit/label.h"
-#include "toolkit/listbox.h"
-#include "toolkit/radio_button.h"
+#include "toolkit/stdctrls/checkbox.h"
+#include "toolkit/stdctrls/label.h"
+#include "toolkit/stdctrls/listbox.h"
+#include "toolkit/stdctrls/radio_button.h"
 #include "ui/formConfig.h"
 #include "ui/formHelp.h"
 #include "ui/formNew.h"

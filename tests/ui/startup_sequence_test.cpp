@@ -1,13 +1,13 @@
 // The start-up and shutdown sequence on the headless host: order, the splash's minimum time,
 // the hand-over to the main window, and what the loop's end leaves behind.
-#include "startup_host.h"
+#include "tests/ui/startup_host.h"
 
 #include "app/startup.h"
 #include "media/unitMultimedia.h"
 #include "model/unitGame.h"
-#include "toolkit/forms.h"
-#include "toolkit/listbox.h"
-#include "toolkit/radio_button.h"
+#include "toolkit/stdctrls/listbox.h"
+#include "toolkit/stdctrls/radio_button.h"
+#include "toolkit/windowing/forms.h"
 #include "ui/formAbout.h"
 #include "ui/formConfig.h"
 #include "ui/formGame.h"

@@ -1,9 +1,9 @@
 // What the splash shows while the game loads, and where.
-#include "startup_host.h"
+#include "tests/ui/startup_host.h"
 
 #include "app/startup.h"
-#include "toolkit/graphics.h"
-#include "toolkit/png_write.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/draw/png_write.h"
 #include "ui/formSplash.h"
 
 #include <gtest/gtest.h>

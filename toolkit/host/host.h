@@ -3,7 +3,7 @@
 // HeadlessHost (headless/) keeps everything in memory for tests.
 #pragma once
 
-#include "../graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <functional>

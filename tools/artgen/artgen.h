@@ -1,7 +1,7 @@
 // What each drawing unit of artgen hands to the writer: named pictures and sounds.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <memory>

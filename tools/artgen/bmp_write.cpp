@@ -1,6 +1,6 @@
-#include "bmp_write.h"
+#include "tools/artgen/bmp_write.h"
 
-#include "bytes.h"
+#include "tools/artgen/bytes.h"
 
 #include <algorithm>
 #include <map>

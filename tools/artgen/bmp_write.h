@@ -1,7 +1,7 @@
 // BMP files as the game reads them: 40-byte header, bottom-up, uncompressed.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // .cur files: one image with its hot spot in the directory entry.
 #pragma once
 
-#include "icon_image.h"
+#include "tools/artgen/icon_image.h"
 
 namespace artgen {
 

@@ -3,9 +3,9 @@
 // strokes are whole-pixel staircases); at 128 and 256 it is drawn four times larger and
 // averaged down, which smooths only what is not axis-aligned (the X strokes, the bevel
 // mitres, the rounded corners).
-#include "desktop_icons.h"
+#include "tools/artgen/desktop_icons.h"
 
-#include "paint.h"
+#include "tools/artgen/paint.h"
 
 #include <algorithm>
 #include <cmath>

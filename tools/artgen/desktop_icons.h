@@ -2,7 +2,7 @@
 // MAINICON, drawn afresh for each size the icon theme asks for, with a real alpha channel.
 #pragma once
 
-#include "rgba_image.h"
+#include "tools/artgen/rgba_image.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "dissolve.h"
+#include "tools/artgen/dissolve.h"
 
-#include "prng.h"
+#include "tools/artgen/prng.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ico_write.h"
+#include "tools/artgen/ico_write.h"
 
-#include "icon_dir.h"
+#include "tools/artgen/icon_dir.h"
 
 namespace artgen {
 

@@ -1,7 +1,7 @@
 // .ico files: several sizes of one icon.
 #pragma once
 
-#include "icon_image.h"
+#include "tools/artgen/icon_image.h"
 
 namespace artgen {
 

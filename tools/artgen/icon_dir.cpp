@@ -1,6 +1,6 @@
-#include "icon_dir.h"
+#include "tools/artgen/icon_dir.h"
 
-#include "bytes.h"
+#include "tools/artgen/bytes.h"
 
 #include <stdexcept>
 

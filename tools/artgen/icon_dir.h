@@ -1,7 +1,7 @@
 // The directory that opens .cur and .ico files; the two differ only in type and two fields.
 #pragma once
 
-#include "icon_image.h"
+#include "tools/artgen/icon_image.h"
 
 namespace artgen {
 

@@ -1,7 +1,7 @@
-#include "icon_image.h"
+#include "tools/artgen/icon_image.h"
 
-#include "bmp_write.h"
-#include "bytes.h"
+#include "tools/artgen/bmp_write.h"
+#include "tools/artgen/bytes.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // One image of a cursor or icon file: a picture plus the colour that stands for "see-through".
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstdint>
 #include <memory>

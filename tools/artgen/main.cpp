@@ -2,15 +2,15 @@
 //   artgen [--out DIR] [--sheet FILE.png] [--icons DIR]
 // --icons writes the desktop's icons as DIR/hicolor/NxN/apps/tessivo.png. With no option it
 // rewrites the source tree's resources/ and packaging/icons/.
-#include "artgen.h"
-#include "bmp_write.h"
-#include "cur_write.h"
-#include "desktop_icons.h"
-#include "ico_write.h"
-#include "media.h"
-#include "sheet.h"
-#include "toolkit/png_write.h"
-#include "wav_write.h"
+#include "toolkit/draw/png_write.h"
+#include "tools/artgen/artgen.h"
+#include "tools/artgen/bmp_write.h"
+#include "tools/artgen/cur_write.h"
+#include "tools/artgen/desktop_icons.h"
+#include "tools/artgen/ico_write.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/sheet.h"
+#include "tools/artgen/wav_write.h"
 
 #include <cstdio>
 #include <exception>

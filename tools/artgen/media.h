@@ -1,9 +1,9 @@
 // The media bank's pictures, one maker per sheet; MediaPictures() collects them.
 #pragma once
 
-#include "artgen.h"
-#include "icon_image.h"
-#include "stone_looks.h"
+#include "tools/artgen/artgen.h"
+#include "tools/artgen/icon_image.h"
+#include "tools/artgen/stone_looks.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The empty board: dark slate-blue stone with faint diagonal streaks.
-#include "media.h"
-#include "noise.h"
-#include "paint.h"
-#include "prng.h"
-#include "quantize.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/noise.h"
+#include "tools/artgen/paint.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/quantize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The end banners: slanted orange-gold capitals with a dark brown outline on the pure-red
 // key. The lettering is fitted so it covers about 70% of the banner: big and bold enough to
 // read at a glance over a busy board.
-#include "media.h"
-#include "paint.h"
-#include "quantize.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/paint.h"
+#include "tools/artgen/quantize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The piece cursors: a three-ring outline around the L of each piece, red where invalid and
 // green where valid, on the pure-red key.
-#include "media.h"
-#include "paint.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/paint.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The board's mouse cursor (a small steel ball) and the program icon (three blocks laid out
 // as the first piece, outlined in green).
-#include "media.h"
-#include "paint.h"
-#include "quantize.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/paint.h"
+#include "tools/artgen/quantize.h"
 
 #include <algorithm>
 #include <cstdlib>

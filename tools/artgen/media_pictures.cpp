@@ -1,4 +1,4 @@
-#include "media.h"
+#include "tools/artgen/media.h"
 
 namespace artgen {
 

@@ -1,11 +1,11 @@
 // The stone sheets: lettered, bevelled tiles and their dissolve frames, the masks that cut
 // them out, and the small stones of the level preview.
-#include "dissolve.h"
-#include "media.h"
-#include "mini_font.h"
-#include "paint.h"
-#include "prng.h"
-#include "quantize.h"
+#include "tools/artgen/dissolve.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/mini_font.h"
+#include "tools/artgen/paint.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/quantize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "mini_font.h"
+#include "tools/artgen/mini_font.h"
 
 namespace artgen {
 

@@ -1,6 +1,6 @@
-#include "noise.h"
+#include "tools/artgen/noise.h"
 
-#include "prng.h"
+#include "tools/artgen/prng.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // Pixel-level helpers of the media pictures: colour arithmetic and coverage maps.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <memory>
 #include <string>

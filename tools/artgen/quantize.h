@@ -1,7 +1,7 @@
 // Colour reduction for the pictures that go into palette bitmaps.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <vector>
 

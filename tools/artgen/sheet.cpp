@@ -1,6 +1,6 @@
-#include "sheet.h"
+#include "tools/artgen/sheet.h"
 
-#include "paint.h"
+#include "tools/artgen/paint.h"
 
 #include <algorithm>
 

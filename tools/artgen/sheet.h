@@ -1,8 +1,8 @@
 // The contact sheet: every picture enlarged and labelled, for people to judge the art.
 #pragma once
 
-#include "artgen.h"
-#include "icon_image.h"
+#include "tools/artgen/artgen.h"
+#include "tools/artgen/icon_image.h"
 
 #include <memory>
 #include <vector>

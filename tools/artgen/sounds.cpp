@@ -1,8 +1,8 @@
 // The five cues, synthesised. Lengths are fixed by the game; everything else is taste.
-#include "artgen.h"
-#include "prng.h"
-#include "synth.h"
-#include "wav_write.h"
+#include "tools/artgen/artgen.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/synth.h"
+#include "tools/artgen/wav_write.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,7 +1,7 @@
 // The tints of the two stone sets: plain data, one row per board value 1..7.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <array>
 

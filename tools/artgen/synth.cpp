@@ -1,6 +1,6 @@
-#include "synth.h"
+#include "tools/artgen/synth.h"
 
-#include "wav_write.h"
+#include "tools/artgen/wav_write.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "wav_write.h"
+#include "tools/artgen/wav_write.h"
 
-#include "bytes.h"
+#include "tools/artgen/bytes.h"
 
 namespace artgen {
 

@@ -1,9 +1,9 @@
 // The command buttons NEW, CONFIG and ABOUT: black capitals on a beige plate inside a black
 // border, in three looks: raised and textured, lit up and plain, sunken.
-#include "prng.h"
-#include "quantize.h"
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/quantize.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 #include <string>
 

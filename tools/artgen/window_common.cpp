@@ -1,6 +1,6 @@
-#include "window_common.h"
+#include "tools/artgen/window_common.h"
 
-#include "prng.h"
+#include "tools/artgen/prng.h"
 
 #include <algorithm>
 #include <cmath>

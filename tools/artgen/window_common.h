@@ -2,8 +2,8 @@
 // noise and the wood, granite and stone surfaces.
 #pragma once
 
-#include "artgen.h"
-#include "noise.h"
+#include "tools/artgen/artgen.h"
+#include "tools/artgen/noise.h"
 
 #include <cstdint>
 #include <memory>

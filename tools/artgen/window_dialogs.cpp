@@ -1,8 +1,8 @@
 // The dialogs' pictures: the brushed-metal tile behind every dialog and the New Game dialog's
 // black-on-white icons of the four pieces and of the time.
-#include "prng.h"
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The counters' digit strip: eleven 10 by 14 cells, a blank one and the digits 0 to 9, as
 // seven-segment figures in lit and unlit blues on black.
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 #include <array>
 

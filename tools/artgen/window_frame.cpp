@@ -1,8 +1,8 @@
 // The main window's self-drawn frame: a beige raised border with a title strip, cut into the
 // pieces the window lays out, and the three window buttons. Every piece is cut from one
 // drawing of the whole frame, so the corners join the edges exactly.
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 namespace artgen::win {
 

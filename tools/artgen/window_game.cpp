@@ -2,9 +2,9 @@
 // panels for the piece stocks, slots for the time bar and the two counters, and a right-hand
 // column with the logo, the command buttons' frame and bars round the credit labels.
 // Every slot lies exactly under the control that the window places there.
-#include "quantize.h"
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/quantize.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 namespace artgen::win {
 

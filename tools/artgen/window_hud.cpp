@@ -1,8 +1,8 @@
 // The heads-up display's small pictures: the four piece indicators (three stones of the
 // piece, dark for the normal look, light for the current one) and the time and percent
 // icons. All lie on pure red, the key colour of the controls that draw them.
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The windows' pictures, one producer per subject; WindowPictures() gathers them.
 #pragma once
 
-#include "artgen.h"
+#include "tools/artgen/artgen.h"
 
 #include <vector>
 

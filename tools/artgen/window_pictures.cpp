@@ -1,4 +1,4 @@
-#include "window_parts.h"
+#include "tools/artgen/window_parts.h"
 
 namespace artgen {
 

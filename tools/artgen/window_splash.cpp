@@ -1,10 +1,10 @@
 // The splash: the product's name in big capitals of chiselled brown stone, standing on dark
 // grey granite inside a thin dark border. The credit line is laid over the lower part, so
 // the name keeps to the upper sixty rows.
-#include "prng.h"
-#include "quantize.h"
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/prng.h"
+#include "tools/artgen/quantize.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 #include <algorithm>
 #include <cmath>

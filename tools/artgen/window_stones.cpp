@@ -1,10 +1,10 @@
 // The Configure dialog's samples of the two stone sets: the seven whole stones of each set in
 // a row, framed by black lines. The stones are cut from the set's own sprite sheet, so the
 // sample always shows exactly what the board will.
-#include "media.h"
-#include "quantize.h"
-#include "window_common.h"
-#include "window_parts.h"
+#include "tools/artgen/media.h"
+#include "tools/artgen/quantize.h"
+#include "tools/artgen/window_common.h"
+#include "tools/artgen/window_parts.h"
 
 namespace artgen::win {
 

@@ -1,7 +1,7 @@
-#include "support/file_fixtures.h"
-#include "support/pixel_check.h"
-#include "toolkit/bmp_decode.h"
-#include "toolkit/resources.h"
+#include "tests/support/file_fixtures.h"
+#include "tests/support/pixel_check.h"
+#include "toolkit/draw/bmp_decode.h"
+#include "toolkit/draw/resources.h"
 
 #include <gtest/gtest.h>
 

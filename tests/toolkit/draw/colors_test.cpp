@@ -1,4 +1,4 @@
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 #include <gtest/gtest.h>
 

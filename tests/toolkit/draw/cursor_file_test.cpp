@@ -1,6 +1,6 @@
-#include "support/file_fixtures.h"
-#include "toolkit/cursor_file.h"
-#include "toolkit/resources.h"
+#include "tests/support/file_fixtures.h"
+#include "toolkit/draw/cursor_file.h"
+#include "toolkit/draw/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A bitmap's device layer: non-text drawing as k x k blocks of the logical result, text from
 // the font at k times its size over the background as it was before the text.
 #include "tests/support/pixel_check.h"
-#include "toolkit/device_layer.h"
-#include "toolkit/graphics.h"
-#include "toolkit/text.h"
+#include "toolkit/draw/device_layer.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/draw/text.h"
 
 #include <gtest/gtest.h>
 

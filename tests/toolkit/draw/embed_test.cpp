@@ -1,8 +1,8 @@
 // The embedding build step, run over a small fixture folder.
 #include "builtin_resources.h"
-#include "toolkit/bmp_decode.h"
-#include "toolkit/resources.h"
-#include "toolkit/wave_file.h"
+#include "toolkit/draw/bmp_decode.h"
+#include "toolkit/draw/resources.h"
+#include "toolkit/draw/wave_file.h"
 
 #include <gtest/gtest.h>
 

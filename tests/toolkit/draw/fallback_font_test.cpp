@@ -1,7 +1,7 @@
 // Text with no system font at all: fontconfig is pointed at a configuration that knows no
 // font directory, before anything asks it for one.
-#include "toolkit/graphics.h"
-#include "toolkit/text.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/draw/text.h"
 
 #include <gtest/gtest.h>
 

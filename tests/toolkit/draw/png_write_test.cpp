@@ -1,6 +1,6 @@
-#include "toolkit/png_write.h"
+#include "toolkit/draw/png_write.h"
 
-#include "support/png_read.h"
+#include "tests/support/png_read.h"
 
 #include <gtest/gtest.h>
 

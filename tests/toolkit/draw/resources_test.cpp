@@ -1,4 +1,4 @@
-#include "toolkit/resources.h"
+#include "toolkit/draw/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "support/pixel_check.h"
-#include "toolkit/graphics.h"
+#include "tests/support/pixel_check.h"
+#include "toolkit/draw/graphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/pixel_check.h"
-#include "toolkit/graphics.h"
-#include "toolkit/text.h"
+#include "tests/support/pixel_check.h"
+#include "toolkit/draw/graphics.h"
+#include "toolkit/draw/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/file_fixtures.h"
-#include "toolkit/resources.h"
-#include "toolkit/wave_file.h"
+#include "tests/support/file_fixtures.h"
+#include "toolkit/draw/resources.h"
+#include "toolkit/draw/wave_file.h"
 
 #include <gtest/gtest.h>
 

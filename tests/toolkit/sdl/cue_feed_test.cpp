@@ -1,5 +1,5 @@
-#include "cue_feed.h"
-#include "retry_gate.h"
+#include "toolkit/host/audio/cue_feed.h"
+#include "toolkit/host/audio/retry_gate.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // much of it follows unchanged, so a test can tell when a cue started and where it was cut.
 //
 // cue_locate RAW CUE.wav [FROM]: prints "at=OFFSET len=SAMPLES of=TOTAL" (offset -1 if absent).
-#include "toolkit/wave_file.h"
+#include "toolkit/draw/wave_file.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The SDL key translation as a table: the virtual-key codes the game's handlers compare
 // against, written as plain numbers, without a display.
-#include "keys.h"
+#include "toolkit/host/sdl/keys.h"
 
 #include "toolkit/host/host.h"
 

@@ -1,4 +1,4 @@
-#include "scale.h"
+#include "toolkit/host/sdl/scale.h"
 
 #include <gtest/gtest.h>
 

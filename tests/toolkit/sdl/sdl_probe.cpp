@@ -7,8 +7,8 @@
 // full W H | leave | play FILE | playat FILE SAMPLES | playnow FILE | sound | audiofile PATH |
 // fatal TEXT | stall SECONDS | holdfifo PATH BYTES |
 // destroy ID | quit
-#include "audio.h"
-#include "sdl_host.h"
+#include "toolkit/host/audio/audio.h"
+#include "toolkit/host/sdl/sdl_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>

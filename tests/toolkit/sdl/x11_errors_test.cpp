@@ -1,7 +1,7 @@
 // Which X errors the program outlives. A window manager restarting made SDL translate the
 // coordinates of a frame that had just been destroyed, and Xlib's default handler ended the
 // game with status 1.
-#include "x11_errors.h"
+#include "toolkit/host/x11/x11_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
-#include "toolkit/bevel.h"
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/bevel.h"
+#include "toolkit/stdctrls/paint_box.h"
 
 using namespace tk;
 using namespace stdctrls_test;

@@ -1,10 +1,10 @@
 // The one-line text field: typing, the caret and the selection by keys and mouse, the
 // clipboard, the length limit, and what the field leaves to its form.
-#include "stdctrls_fixture.h"
-#include "test_fonts.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/test_fonts.h"
 
-#include "toolkit/edit.h"
-#include "toolkit/listbox.h"
+#include "toolkit/stdctrls/edit.h"
+#include "toolkit/stdctrls/listbox.h"
 
 using namespace tk;
 using namespace stdctrls_test;

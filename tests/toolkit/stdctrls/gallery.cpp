@@ -1,10 +1,10 @@
 // Renders the stock controls on the headless host, one picture per scene, for people to look
 // at: stdctrls_gallery <output dir> [scale]. Above scale 1 the pictures are the windows as a
 // display at that scale shows them, named <scene>-<scale>x.png.
-#include "test_fonts.h"
-#include "toolkit/forms.h"
+#include "tests/toolkit/stdctrls/test_fonts.h"
 #include "toolkit/host/headless/headless_host.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
+#include "toolkit/windowing/forms.h"
 
 #include <cstdio>
 #include <cstdlib>

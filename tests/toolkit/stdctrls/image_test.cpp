@@ -1,8 +1,8 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
 #include "tests/support/pixel_check.h"
-#include "toolkit/image.h"
-#include "toolkit/paint_box.h"
+#include "toolkit/stdctrls/image.h"
+#include "toolkit/stdctrls/paint_box.h"
 
 using namespace tk;
 using namespace stdctrls_test;

@@ -1,7 +1,7 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
-#include "toolkit/checkbox.h"
-#include "toolkit/listbox.h"
+#include "toolkit/stdctrls/checkbox.h"
+#include "toolkit/stdctrls/listbox.h"
 
 using namespace tk;
 using namespace stdctrls_test;

@@ -1,8 +1,8 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
-#include "toolkit/label.h"
-#include "toolkit/paint_box.h"
-#include "toolkit/panel.h"
+#include "toolkit/stdctrls/label.h"
+#include "toolkit/stdctrls/paint_box.h"
+#include "toolkit/stdctrls/panel.h"
 
 using namespace tk;
 using namespace stdctrls_test;

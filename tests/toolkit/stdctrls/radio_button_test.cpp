@@ -1,9 +1,9 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
-#include "toolkit/checkbox.h"
-#include "toolkit/paint_box.h"
-#include "toolkit/panel.h"
-#include "toolkit/radio_button.h"
+#include "toolkit/stdctrls/checkbox.h"
+#include "toolkit/stdctrls/paint_box.h"
+#include "toolkit/stdctrls/panel.h"
+#include "toolkit/stdctrls/radio_button.h"
 
 using namespace tk;
 using namespace stdctrls_test;

@@ -1,11 +1,11 @@
 // The windows at a display scale of 1, 2 and 4 on the headless host: text drawn from the font
 // at k times its size, everything else k by k blocks of the logical picture, and the logical
 // picture and every measurement the same as at scale 1.
-#include "test_fonts.h"
 #include "tests/support/pixel_check.h"
-#include "toolkit/forms.h"
+#include "tests/toolkit/stdctrls/test_fonts.h"
 #include "toolkit/host/headless/headless_host.h"
-#include "toolkit/stdctrls.h"
+#include "toolkit/stdctrls/stdctrls.h"
+#include "toolkit/windowing/forms.h"
 
 #include <gtest/gtest.h>
 

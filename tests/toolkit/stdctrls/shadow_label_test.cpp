@@ -1,7 +1,7 @@
-#include "stdctrls_fixture.h"
+#include "tests/toolkit/stdctrls/stdctrls_fixture.h"
 
-#include "toolkit/paint_box.h"
-#include "toolkit/shadow_label.h"
+#include "toolkit/stdctrls/paint_box.h"
+#include "toolkit/stdctrls/shadow_label.h"
 
 using namespace tk;
 using namespace stdctrls_test;

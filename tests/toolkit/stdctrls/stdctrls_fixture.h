@@ -2,8 +2,8 @@
 // window's pixels. Controls under test are put on it and looked at after each pass.
 #pragma once
 
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
+#include "toolkit/windowing/forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The font the stock-control tests and the gallery draw with.
 #pragma once
 
-#include "toolkit/graphics.h"
+#include "toolkit/draw/graphics.h"
 
 inline tk::TFont Arial(int height, tk::TColor color = tk::clWindowText, bool bold = false) {
     tk::TFont f;

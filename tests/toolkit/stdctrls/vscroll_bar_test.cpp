@@ -1,4 +1,4 @@
-#include "toolkit/vscroll_bar.h"
+#include "toolkit/stdctrls/vscroll_bar.h"
 
 #include <gtest/gtest.h>
 

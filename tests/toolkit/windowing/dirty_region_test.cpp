@@ -1,4 +1,4 @@
-#include "toolkit/dirty_region.h"
+#include "toolkit/windowing/dirty_region.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // An application on the headless host, and controls that write down what reaches them.
 #pragma once
 
-#include "toolkit/controls.h"
-#include "toolkit/forms.h"
 #include "toolkit/host/headless/headless_host.h"
+#include "toolkit/windowing/controls.h"
+#include "toolkit/windowing/forms.h"
 
 #include <gtest/gtest.h>
 

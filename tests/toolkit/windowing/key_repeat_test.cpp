@@ -1,6 +1,6 @@
-#include "harness.h"
+#include "tests/toolkit/windowing/harness.h"
 
-#include "toolkit/key_repeat.h"
+#include "toolkit/windowing/key_repeat.h"
 
 #include <stdexcept>
 

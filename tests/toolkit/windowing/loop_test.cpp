@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "tests/toolkit/windowing/harness.h"
 
 namespace wtest {
 namespace {

@@ -1,6 +1,6 @@
-#include "harness.h"
+#include "tests/toolkit/windowing/harness.h"
 
-#include "toolkit/timer_clock.h"
+#include "toolkit/windowing/timer_clock.h"
 
 namespace wtest {
 namespace {

@@ -1,7 +1,7 @@
-#include "harness.h"
+#include "tests/toolkit/windowing/harness.h"
 
 #include "tests/support/pixel_check.h"
-#include "toolkit/tool_frame.h"
+#include "toolkit/windowing/tool_frame.h"
 
 namespace wtest {
 namespace {

@@ -1,8 +1,8 @@
-#include "headless_host.h"
+#include "toolkit/host/headless/headless_host.h"
 
-#include "toolkit/device_layer.h"
-#include "toolkit/png_write.h"
-#include "toolkit/virtual_keys.h"
+#include "toolkit/draw/device_layer.h"
+#include "toolkit/draw/png_write.h"
+#include "toolkit/host/virtual_keys.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "cursor.h"
+#include "toolkit/host/sdl/cursor.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Colour mouse cursors, kept as pictures so they can be made again at another scale.
 #pragma once
 
-#include "../host.h"
+#include "toolkit/host/host.h"
 
 #include <SDL.h>
 

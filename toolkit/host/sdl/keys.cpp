@@ -1,7 +1,7 @@
-#include "keys.h"
+#include "toolkit/host/sdl/keys.h"
 
-#include "../../virtual_keys.h"
-#include "../host.h"
+#include "toolkit/host/host.h"
+#include "toolkit/host/virtual_keys.h"
 
 namespace tk::sdl {
 

@@ -2,7 +2,7 @@
 // SDL, so the rules can be tested without a display.
 #pragma once
 
-#include "../../graphics.h"
+#include "toolkit/draw/graphics.h"
 
 namespace tk::sdl {
 

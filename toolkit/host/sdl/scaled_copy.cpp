@@ -1,4 +1,4 @@
-#include "scaled_copy.h"
+#include "toolkit/host/sdl/scaled_copy.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 // loop, not an SDL blit: a blit through a surface with alpha would blend, and costs far more.
 #pragma once
 
-#include "../../device_layer.h"
-#include "../../graphics.h"
+#include "toolkit/draw/device_layer.h"
+#include "toolkit/draw/graphics.h"
 
 #include <cstddef>
 #include <cstdint>

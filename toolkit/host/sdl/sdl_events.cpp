@@ -1,6 +1,6 @@
 // SDL events to host events, and the wait that never spins.
-#include "keys.h"
-#include "sdl_host_impl.h"
+#include "toolkit/host/sdl/keys.h"
+#include "toolkit/host/sdl/sdl_host_impl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "scaled_copy.h"
-#include "sdl_host_impl.h"
-#include "x11_errors.h"
-#include "x11_outside.h"
-#include "x11_wm.h"
+#include "toolkit/host/sdl/scaled_copy.h"
+#include "toolkit/host/sdl/sdl_host_impl.h"
+#include "toolkit/host/x11/x11_errors.h"
+#include "toolkit/host/x11/x11_outside.h"
+#include "toolkit/host/x11/x11_wm.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // behind this class, so the program that picks it does not see them.
 #pragma once
 
-#include "../host.h"
+#include "toolkit/host/host.h"
 
 #include <memory>
 

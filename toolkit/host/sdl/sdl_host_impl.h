@@ -1,15 +1,15 @@
 // What SdlHost keeps, shared by its units (windows and presentation, events, full screen).
 #pragma once
 
-#include "audio.h"
-#include "cursor.h"
-#include "scale.h"
-#include "scaled_copy.h"
-#include "sdl_host.h"
-#include "signals.h"
-#include "x11_present.h"
-#include "x11_wait_events.h"
-#include "x11_wm.h"
+#include "toolkit/host/audio/audio.h"
+#include "toolkit/host/sdl/cursor.h"
+#include "toolkit/host/sdl/scale.h"
+#include "toolkit/host/sdl/scaled_copy.h"
+#include "toolkit/host/sdl/sdl_host.h"
+#include "toolkit/host/sdl/signals.h"
+#include "toolkit/host/x11/x11_present.h"
+#include "toolkit/host/x11/x11_wait_events.h"
+#include "toolkit/host/x11/x11_wm.h"
 
 #include <SDL.h>
 

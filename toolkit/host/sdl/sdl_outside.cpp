@@ -3,9 +3,9 @@
 // of the windows (WindowLost, WindowWithdrawn) and of the screen (ScreenChanged) and decides
 // what follows; what only the host knows of, the cover and the stacking without a window
 // manager, is put right here.
-#include "sdl_host_impl.h"
-#include "x11_outside.h"
-#include "x11_wm.h"
+#include "toolkit/host/sdl/sdl_host_impl.h"
+#include "toolkit/host/x11/x11_outside.h"
+#include "toolkit/host/x11/x11_wm.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "signals.h"
+#include "toolkit/host/sdl/signals.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,8 +1,8 @@
 // The desktop's key repeat, read from the X server's keyboard extension each time a key that
 // may need it goes down, so an `xset r rate` made while the game runs counts at once.
-#include "sdl_host_impl.h"
+#include "toolkit/host/sdl/sdl_host_impl.h"
 
-#include "../../virtual_keys.h"
+#include "toolkit/host/virtual_keys.h"
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
