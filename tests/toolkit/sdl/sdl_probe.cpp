@@ -69,6 +69,14 @@ const char* TypeName(HostEventType t) {
         return "ScreenChanged";
     case HostEventType::TextInput:
         return "TextInput";
+    case HostEventType::CoverFocused:
+        return "CoverFocused";
+    case HostEventType::StackingChanged:
+        return "StackingChanged";
+    case HostEventType::WindowManagerLeft:
+        return "WindowManagerLeft";
+    case HostEventType::CoverChanged:
+        return "CoverChanged";
     }
     return "?";
 }
