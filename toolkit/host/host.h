@@ -172,8 +172,9 @@ class Host {
     virtual WindowId CoverWindow() { return 0; }
     // Whether a window manager runs now (asked again each time; a new one is watched from then).
     virtual bool WindowManagerRunning() { return true; }
-    // Gives a visible window the keyboard focus without moving it: for when no window manager
-    // runs (with one, RaiseWindow activates).
+    // Asks for the keyboard focus for a visible window as the program itself, not the user,
+    // asks: a window manager raises it or refuses (one that is iconifying the window keeps it
+    // iconified); with no window manager the host gives the focus itself, moving nothing.
     virtual void FocusWindow(WindowId w) { (void)w; }
     // Brings a minimised window back (nothing for one that is not minimised or not shown).
     virtual void RestoreWindow(WindowId w) { (void)w; }

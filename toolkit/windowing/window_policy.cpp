@@ -91,7 +91,9 @@ void PolicyCoverFocused(TApplication& app) {
     if (WindowingAccess::App(app).minimized) return;
     TForm* f = FocusTarget(app);
     if (!f) return;
-    app.GetHost().RaiseWindow(WindowingAccess::Form(*f).window);
+    // Not as the user's request: a window manager (xfwm4) that focuses the cover first and
+    // then iconifies the game would bring it back for one.
+    app.GetHost().FocusWindow(WindowingAccess::Form(*f).window);
     ApplicationFocusIn(app, *f);
 }
 

@@ -114,16 +114,25 @@ TEST_F(Policy, AClickOnTheCoverFocusesTheGame) {
 
 // A window manager that iconifies the game in full screen focuses the cover left on screen: the
 // game must not come back, and leaving the program is deactivation.
-TEST_F(Policy, TheCoversFocusWhileMinimisedBringsNothingBack) {
+TEST_F(Policy, TheCoversFocusAsTheGameIsIconifiedBringsNothingBack) {
     EnterFullScreen();
-    const std::size_t raises = host.Raises().size();
-    host.Minimize();
-    host.ClickCover();
-    Pump(300);
-    Pump();
-    EXPECT_EQ(host.Raises().size(), raises) << "nothing raised";
-    EXPECT_NE(host.Focused(), M());
-    EXPECT_EQ(deactivations, 1);
+    for (const bool coverFirst : {false, true}) {
+        SCOPED_TRACE(coverFirst ? "the cover focused, then the iconify" : "the other way round");
+        deactivations = 0;
+        if (coverFirst) {
+            host.MinimizeFocusingCover();
+        } else {
+            host.Minimize();
+            host.ClickCover();
+        }
+        Pump(300);
+        Pump();
+        EXPECT_TRUE(host.Iconic(M())) << "still iconified";
+        EXPECT_NE(host.Focused(), M());
+        EXPECT_EQ(deactivations, 1);
+        host.Restore();
+        Pump();
+    }
 }
 
 // In full screen every window of no owner belongs to the cover, again when the cover is made

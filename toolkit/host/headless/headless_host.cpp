@@ -256,6 +256,14 @@ void HeadlessHost::Minimize() {
     otherProgramFocused_ = false;
 }
 
+void HeadlessHost::MinimizeFocusingCover() {
+    if (cover_) {
+        MoveFocusTo(cover_);
+        focused_ = 0; // the cover's focus goes with the iconify
+    }
+    Minimize();
+}
+
 void HeadlessHost::Restore() {
     minimized_ = false;
     for (auto& [id, win] : windows_)
@@ -467,9 +475,17 @@ void HeadlessHost::SetStayOnTop(WindowId w, bool onTop) {
     }
 }
 
+// As the user's request: a window manager brings an iconified window back for it.
 void HeadlessHost::RaiseWindow(WindowId w) {
     Window* win = Lookup(w);
     if (!win) return;
+    if (win->visible && win->iconic) {
+        win->iconic = false;
+        if (minimized_) {
+            minimized_ = false;
+            Push(Simple(HostEventType::Restored));
+        }
+    }
     std::erase(stack_, w);
     stack_.push_back(w);
     raises_.push_back(w);
@@ -490,8 +506,15 @@ void HeadlessHost::SetWindowOwner(WindowId w, WindowId owner) {
     }
 }
 
+// The program's own request: a window manager raises it, unless it is iconified.
 void HeadlessHost::FocusWindow(WindowId w) {
-    if (const Window* win = Find(w); win && win->visible) MoveFocusTo(w);
+    const Window* win = Find(w);
+    if (!win || !win->visible || win->iconic) return;
+    if (windowManager_) {
+        std::erase(stack_, w);
+        stack_.push_back(w);
+    }
+    MoveFocusTo(w);
 }
 
 void HeadlessHost::RestoreWindow(WindowId w) {

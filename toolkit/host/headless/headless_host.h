@@ -87,6 +87,9 @@ class HeadlessHost : public Host {
     void Leave(WindowId w);
     // The user minimises the program: every shown window is iconic and the focus goes to nobody.
     void Minimize();
+    // The same in full screen as xfwm4 and mutter do it: the focus goes to the cover first
+    // (FocusOut, CoverFocused), then every window is iconified (Minimized).
+    void MinimizeFocusingCover();
     // And brings it back from the task bar: the window manager restores the window listed
     // there (only that one: what else comes back is the program's to ask), Restored follows,
     // then the focus goes to the top window that is not minimised.

@@ -409,7 +409,13 @@ bool SdlHost::WindowManagerRunning() {
 }
 
 void SdlHost::FocusWindow(WindowId id) {
-    if (SdlWindow* w = impl_->Find(id); w && w->visible && !w->lost)
+    SdlWindow* w = impl_->Find(id);
+    if (!w || !w->visible || w->lost) return;
+    // SDL's raise asks the window manager for the focus only for a mapped window, and as an
+    // application: not the user's request that RaiseWindow makes.
+    if (impl_->windowManager)
+        SDL_RaiseWindow(w->sdl);
+    else
         SDL_SetWindowInputFocus(w->sdl);
 }
 
