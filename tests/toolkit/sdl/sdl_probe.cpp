@@ -229,6 +229,9 @@ struct Probe {
             host.SetWindowIcon(id, icon);
         } else if (cmd == "minimize") {
             host.MinimizeAll();
+        } else if (cmd == "restore") { // what the toolkit asks for each window on Restored
+            in >> id;
+            host.RestoreWindow(id);
         } else if (cmd == "cursor") {
             TBitmap pic(16, 16);
             std::vector<std::uint8_t> clear(16 * 16, 0);
