@@ -56,6 +56,7 @@ enum class HostEventType : std::uint8_t {
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
 
+// The keys and buttons held, as bits of HostEvent::shift.
 enum HostShift : std::uint16_t {
     hsShift = 1,
     hsAlt = 2,
@@ -127,6 +128,7 @@ struct WindowDesc {
 // toolkit asks, and holds no rule about which window goes where.
 class Host {
   public:
+    // Every window the host still has goes with it.
     virtual ~Host() = default;
 
     // Milliseconds on a monotonic clock that never goes back (from an arbitrary start).
@@ -252,6 +254,7 @@ class Host {
     virtual void EnableTextInput(bool on) { (void)on; }
     // The desktop's clipboard as UTF-8 text: empty when it holds no text or there is none.
     virtual std::string ClipboardText() { return {}; }
+    // Puts UTF-8 text on it (nothing where there is none).
     virtual void SetClipboardText(const std::string& text) { (void)text; }
 
     // A fatal error, told once: one line on stderr and, on a display, a message box that
