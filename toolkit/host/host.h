@@ -199,7 +199,8 @@ class Host {
     // The window manager asks which kind of area a point is (client pixels); the host keeps
     // the function until it is replaced or the window goes. Unset means all client.
     virtual void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) = 0;
-    // Minimises every visible window of the program (Minimized follows, once).
+    // Minimises every visible window of the program, an owned one through its owner when that is
+    // shown (Minimized follows, once).
     virtual void MinimizeAll() = 0;
     // Whether another program holds the keyboard focus now: false when a window of ours does,
     // or nobody (a window manager restarting). Asked once a FocusOut has stood a while.

@@ -485,10 +485,16 @@ bool SdlHost::OtherProgramFocused() {
     return sdl::WhoHasFocus(ours) == sdl::FocusHolder::Another;
 }
 
+// A window shown with its owner goes down with it: the window manager takes the windows that
+// belong to one it iconifies, and xfwm4 brings one asked for on its own straight back, owner and
+// all.
 void SdlHost::MinimizeAll() {
-    for (auto& [id, w] : impl_->windows)
-        if (w->visible && !w->lost) // minimising a hidden X window would map it
-            SDL_MinimizeWindow(w->sdl);
+    Impl& h = *impl_;
+    for (auto& [id, w] : h.windows) {
+        if (!w->visible || w->lost) continue; // minimising a hidden X window would map it
+        const SdlWindow* o = h.Find(w->owner);
+        if (!o || !o->visible || o->lost) SDL_MinimizeWindow(w->sdl);
+    }
 }
 
 CursorId SdlHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
