@@ -151,9 +151,7 @@ bool MostlyOneStamp(const std::vector<Stamp>& line) {
 
 TGame StartRecord(const LevelRecord& record) {
     TGame game;
-    game.SetCursorX(1);
-    game.SetCursorY(1);
-    game.SetShape(1);
+    game.Aim({1, 1, 1});
     game.LoadLevelRecord(record);
     while (game.State == gsIntro)
         game.Animate();

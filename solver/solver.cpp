@@ -467,14 +467,7 @@ class Search {
 } // namespace
 
 bool PlayStamp(TGame& game, const Stamp& stamp) {
-    game.SetCursorX(stamp.column);
-    game.SetCursorY(stamp.row);
-    game.SetShape(static_cast<uint8_t>(stamp.piece));
-    // The setters clamp; a stamp off the cursor's range is not the stamp that was asked for.
-    if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
-        return false;
-    if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0) return false;
-    game.Stamp();
+    if (!game.Play(stamp)) return false;
     while (game.State == gsChanging)
         game.Animate();
     return true;
@@ -565,9 +558,7 @@ SolveResult Solve(const TGame& start, const SolveOptions& options) {
 
 TGame StartLevel(int n) {
     TGame game;
-    game.SetCursorX(1);
-    game.SetCursorY(1);
-    game.SetShape(1);
+    game.Aim({1, 1, 1});
     game.LevelNo = n;
     game.LoadLevel();
     while (game.State == gsIntro)
