@@ -1,5 +1,7 @@
 #include "solver.h"
 
+#include "solver/search_memo.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cassert>
@@ -10,28 +12,9 @@
 
 namespace {
 
-// Board values (3 bits a cell) and the four stock counts: everything a position's future
-// depends on once the stamp animation is over.
-struct Key {
-    uint64_t w[4];
-    bool operator==(const Key&) const = default;
-};
-
-struct KeyHash {
-    size_t operator()(const Key& k) const {
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (uint64_t w : k.w) {
-            h ^= w;
-            h *= 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 29;
-        }
-        return static_cast<size_t>(h);
-    }
-};
-
-bool IsStone(uint8_t v) {
-    return v != ValueEmpty && v != ValueBlock;
-}
+using solver::DeadSet;
+using solver::IsStone;
+using solver::Key;
 
 bool Covers(int piece, int dx, int dy) {
     return ShapeMask[piece][2 * dx + dy] != 0;
@@ -80,40 +63,21 @@ struct Position {
 
 Key MakeKey(const Position& g) {
     Key k{};
-    int bit = 0;
-    for (int c = 1; c <= BoardSize; ++c) {
-        for (int r = 1; r <= BoardSize; ++r) {
-            const uint64_t v = g.value[c][r] & 7u;
-            k.w[bit / 64] |= v << (bit % 64);
-            // 64 is not a multiple of 3: spill the high bits into the next word.
-            if (bit % 64 > 61) k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
-            bit += 3;
-        }
-    }
-    for (int p = 1; p <= 4; ++p) {
-        const uint64_t s = static_cast<uint64_t>(std::clamp(g.stock[p], 0, 0xFFFF));
-        k.w[3] |= s << (16 * (p - 1));
-    }
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            k.SetCell(solver::CellIndex(c, r), g.value[c][r]);
+    for (int p = 1; p <= 4; ++p)
+        k.SetStock(p, g.stock[p]);
     return k;
 }
 
 // The key after a stamp, without playing it: each stone under it one lower, one piece fewer.
-// A stone is at least 1, so the borrow never leaves its own field (though it may cross into
-// the next word, where a field straddles two).
 Key ChildKey(Key k, const Position& g, int x, int y, int p) {
-    for (int dx = 0; dx <= 1; ++dx) {
-        for (int dy = 0; dy <= 1; ++dy) {
-            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.value[x + dx][y + dy])) continue;
-            const int bit = ((x + dx - 1) * BoardSize + (y + dy - 1)) * 3;
-            uint64_t sub = uint64_t{1} << (bit % 64);
-            for (int w = bit / 64; w < 3 && sub != 0; ++w) {
-                const bool borrow = k.w[w] < sub;
-                k.w[w] -= sub;
-                sub = borrow ? 1 : 0;
-            }
-        }
-    }
-    if (g.stock[p] <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
+    for (int dx = 0; dx <= 1; ++dx)
+        for (int dy = 0; dy <= 1; ++dy)
+            if (ShapeMask[p][2 * dx + dy] && IsStone(g.value[x + dx][y + dy]))
+                k.LowerCell(solver::CellIndex(x + dx, y + dy));
+    k.LowerStock(p, g.stock[p]);
     return k;
 }
 
@@ -129,64 +93,6 @@ enum class Mode {
     Relaxed,
     // Every allowed stamp that lowers a stone. Settles what the first two cannot.
     Exhaustive,
-};
-
-// Positions shown lost: an exact set of keys, open addressing with linear probing (an order of
-// magnitude faster here than the node-based standard set).
-class DeadSet {
-  public:
-    // Holds at most maxSize keys: a full set starts again empty.
-    explicit DeadSet(size_t maxSize = kDefaultMax) : maxSize_(maxSize) {}
-
-    bool contains(const Key& k) const {
-        if (size_ == 0) return false;
-        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
-            if (!used_[i]) return false;
-            if (slots_[i] == k) return true;
-        }
-    }
-
-    void insert(const Key& k) {
-        // A lost position stays lost; forgetting some only costs time, never an answer.
-        if (size_ >= maxSize_) clear();
-        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
-        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
-            if (!used_[i]) {
-                used_[i] = 1;
-                slots_[i] = k;
-                ++size_;
-                return;
-            }
-            if (slots_[i] == k) return;
-        }
-    }
-
-    size_t size() const { return size_; }
-
-    void clear() {
-        std::fill(used_.begin(), used_.end(), 0);
-        size_ = 0;
-    }
-
-    static constexpr size_t kDefaultMax = size_t{1} << 22;
-
-  private:
-    void Rehash(size_t capacity) {
-        std::vector<Key> slots(capacity);
-        std::vector<uint8_t> used(capacity, 0);
-        slots.swap(slots_);
-        used.swap(used_);
-        mask_ = capacity - 1;
-        size_ = 0;
-        for (size_t i = 0; i < slots.size(); ++i)
-            if (used[i]) insert(slots[i]);
-    }
-
-    std::vector<Key> slots_;
-    std::vector<uint8_t> used_;
-    size_t mask_ = 0;
-    size_t size_ = 0;
-    size_t maxSize_;
 };
 
 // How one pass searches; the defaults are the plain solver's.
