@@ -89,7 +89,7 @@ class DeadSet {
     void insert(const Key& k) {
         // A lost position stays lost; forgetting some only costs time, never an answer.
         if (size_ >= maxSize_) clear();
-        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
+        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(64, 2 * slots_.size()));
         for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
             if (!used_[i]) {
                 used_[i] = 1;
