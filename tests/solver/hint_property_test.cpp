@@ -37,10 +37,9 @@ HintVerdict Check(const TGame& g, ClockMode clock, int most) {
         if (a.hasStamp) {
             TGame next = g;
             // The suggested stamp is one the game takes, and what it leaves is still won.
+            // (The window's checks, not TGame::Play: the oracle stays apart from the solver's.)
             const bool allowed = [&] {
-                next.SetCursorX(a.next.column);
-                next.SetCursorY(a.next.row);
-                next.SetShape(static_cast<uint8_t>(a.next.piece));
+                next.Aim(a.next);
                 if (!next.CanStamp() || next.GetStock(a.next.piece) <= 0) return false;
                 next.Stamp();
                 while (next.State == gsChanging)

@@ -28,9 +28,7 @@ inline std::vector<Option> Options(const TGame& g) {
             for (int p = 1; p <= 4; ++p) {
                 if (g.GetStock(p) <= 0) continue;
                 TGame t = g;
-                t.SetCursorX(x);
-                t.SetCursorY(y);
-                t.SetShape(static_cast<uint8_t>(p));
+                t.Aim({p, x, y});
                 if (!t.CanStamp()) continue;
                 int points = 0;
                 for (int dx = 0; dx <= 1; ++dx)
