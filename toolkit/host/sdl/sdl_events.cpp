@@ -180,14 +180,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         ev.type = HostEventType::Restored;
         return true;
     case SDL_WINDOWEVENT_EXPOSED:
-        // We keep the picture, so the toolkit need not draw again.
-        if (SDL_GetWindowSurface(w->sdl) == w->surface)
-            SDL_UpdateWindowSurface(w->sdl);
-        else
-            RepaintAll(*w);
+        // The surface keeps the picture, so the toolkit need not draw again.
+        RepaintAll(*w);
         return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        RepaintAll(*w);
+        RepaintAll(*w, true);
         return false;
     default:
         return false;
