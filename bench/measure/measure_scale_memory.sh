@@ -49,6 +49,7 @@ s=$k
 [ "$mode" = full ] && s=1
 SDL_AUDIODRIVER=dummy "$game" --scale "$s" </dev/null >/dev/null 2>&1 &
 pid=$!
+disown # ended by the trap, without a word from the shell
 M=$(wait_size $((320 * s))x$((240 * s))) || die "no main window at scale $s"
 sleep 1
 if [ "$mode" = full ]; then
