@@ -63,6 +63,7 @@ struct SdlHost::Impl {
     Uint32 focusGainedAt = 0;
     sdl::XKeyRepeats xKeys;
     bool xKeyRepeat = false; // the X event behind the next key event was a held key's repeat
+    bool xKeyPress = false;  // the X event behind the next SDL event was a key press
     bool minimized = false;
     Uint32 buttons = 0; // mouse buttons down, as the events told them
     // Modifiers as of the last key event taken from the queue; SDL_GetModState runs ahead of
