@@ -16,10 +16,7 @@ if [ -z "${IN_XVFB:-}" ]; then
   exit
 fi
 wm=$1 rounds=$2 game=$3
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_leave_fs.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
+measure_workspace leave_fs
 pids=()
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$T"' EXIT
 

@@ -28,3 +28,12 @@ measure_in_xvfb() {
   "$root/tests/support/xvfb_run.sh" "${opts[@]}" --screen "$screen" --timeout "$limit" -- \
     env IN_XVFB=1 bash "$0" "$@"
 }
+
+# measure_workspace NAME: inside the display, the X waiting helpers, a scratch folder in T
+# (tessivo_NAME.XXXXXX; the caller's trap removes it) and the private profile under it.
+measure_workspace() {
+  source "$root/tests/support/x11_wait.sh"
+  T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_$1.XXXXXX")
+  source "$root/tests/support/profile.sh"
+  use_private_profile "$T"
+}

@@ -25,10 +25,7 @@ if [ -z "${IN_XVFB:-}" ]; then
   exit
 fi
 game=$1 floor=$2 solve=$3
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_measure.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
+measure_workspace measure
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null

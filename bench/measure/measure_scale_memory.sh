@@ -5,7 +5,7 @@
 # closed too, so a dialog's pictures count. Prints VmRSS once it has settled and VmHWM, in MB.
 # Usage: bench/measure/measure_scale_memory.sh [path/to/tessivo]   (default:
 # build/default/app/tessivo). Not run by CTest: its figures depend on the machine.
-set -uo pipefail
+set -o pipefail # not -u: the X helpers read variables they may leave unset
 
 source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
@@ -19,10 +19,7 @@ if [ -z "${IN_XVFB:-}" ]; then
   exit
 fi
 game=$1 mode=$2 k=$3
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_scale_memory.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
+measure_workspace scale_memory
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$T"' EXIT
 die() { echo "measure_scale_memory: $*" >&2; exit 1; }
