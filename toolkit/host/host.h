@@ -40,6 +40,7 @@ enum class HostEventType : std::uint8_t {
     ScreenChanged, // the screen's size or layout changed: ScreenSize may differ
     TextInput,     // window (the focused one), text: what the keys typed, after the layout and any
                    // input method, as UTF-8; comes beside the KeyDown of the same keys
+    ScaleChanged,  // DeviceScale() is another: the windows are shown at it from now on
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
@@ -146,7 +147,9 @@ class Host {
         (void)icon;
     }
     // Shows the changed rectangles (clipped to it) of a client-sized buffer; a buffer of
-    // another size resizes the window's picture first. The buffer is read during the call
+    // another size resizes the window's picture first. A buffer whose device layer is at the
+    // window's scale (TBitmap::DeviceScale) is shown from it, sharp text and all; any other
+    // is enlarged from its logical pixels. The buffer is read during the call
     // only; an empty one is ignored. A hidden or minimised window keeps what it was given
     // and shows it when it is back.
     virtual void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) = 0;
@@ -170,8 +173,8 @@ class Host {
 
     // The screen in logical pixels.
     virtual TPoint ScreenSize() = 0;
-    // Display pixels per logical pixel. A buffer presented with a device layer at this
-    // scale (TBitmap::SetDeviceScale) is shown from it, so its text is drawn at that scale.
+    // Display pixels per logical pixel, kept here only: the toolkit asks when it makes a
+    // window, and again when a ScaleChanged event says it changed.
     virtual int DeviceScale() { return 1; }
     // The normal mode's scale: the window's size on the desktop. 0 asks for the default (the
     // largest that keeps the main window within two thirds of the screen, or the desktop's own

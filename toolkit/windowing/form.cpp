@@ -121,6 +121,7 @@ void TForm::SetVisible(bool v) {
             d.taskbarEntry = main == this;
             d.owner = main && main != this ? main->impl_->window : 0;
             impl_->window = host.CreateWindow(d);
+            FormTakeScale(*this, host.DeviceScale());
             host.SetHitTest(impl_->window,
                             [this](int x, int y) { return FormHitTest(*this, x, y); });
         }
