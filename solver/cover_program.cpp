@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -60,31 +61,46 @@ Model Build(const TGame& g) {
     return m;
 }
 
+// Which program: each stone lowered at least its value, more only where no stamp used has its
+// elbow; or at least its value, with the elbow counts (the relaxation).
+enum class Kind : uint8_t { AnyOrder, Relaxed };
+
+// Steps of branch and cut for the first solution of the relaxation (doubled whenever they run
+// out), solutions tried for an order, and positions of each order's search.
+constexpr long kFirstSteps = 2000;
+constexpr int kOrderTries = 4;
+constexpr uint64_t kOrderNodes = 4096;
+
 struct Stop {
     const ProgramLimits* limits;
+    // Steps of branch and cut this program may take; the rest of the time is another's.
+    long steps;
 };
 
 void Callback(glp_tree* tree, void* info) {
-    const ProgramLimits& l = *static_cast<Stop*>(info)->limits;
-    if ((l.cancel != nullptr && l.cancel->load(std::memory_order_relaxed)) ||
+    Stop& stop = *static_cast<Stop*>(info);
+    const ProgramLimits& l = *stop.limits;
+    if (--stop.steps < 0 || (l.cancel != nullptr && l.cancel->load(std::memory_order_relaxed)) ||
         (l.expired != nullptr && (*l.expired)()))
         glp_ios_terminate(tree);
 }
 
-// 1 a solution, 0 none, -1 not known in the time. forWin: every stone lowered at least as
-// often as its value, and more often only where no stamp used has its elbow (then any order of
-// the stamps is allowed and wins); otherwise at least as often, with the elbow counts.
-int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits,
-        std::vector<Stamp>* stamps) {
+// 1 a solution, 0 none, -1 not known in the time or the steps. AnyOrder's solutions play in
+// any order (a stamp's elbow is a block, a stone that reaches zero only under the last stamp
+// on it, or an over-covered stone, which is no elbow). seed: 0 for no objective, else the seed
+// of a random one, which leads the search to another solution.
+int Run(const TGame& g, const Model& m, Kind kind, long steps, const ProgramLimits& limits,
+        std::vector<Stamp>* stamps, uint64_t seed = 0) {
+    const bool anyOrder = kind == Kind::AnyOrder;
     glp_prob* lp = glp_create_prob();
     const int n = m.stoneRows;
-    glp_add_rows(lp, forWin ? 3 * n + 5 : 2 * n + 5);
+    glp_add_rows(lp, anyOrder ? 3 * n + 5 : 2 * n + 5);
     const int columns = static_cast<int>(m.stamps.size());
     // GLPK takes no empty additions (it aborts the process on a bad argument).
-    if (const int added = forWin ? columns + n : columns; added > 0) glp_add_cols(lp, added);
+    if (const int added = anyOrder ? columns + n : columns; added > 0) glp_add_cols(lp, added);
     std::vector<int> ia = m.ia, ja = m.ja;
     std::vector<double> ar = m.ar;
-    if (forWin)
+    if (anyOrder)
         for (size_t k = 1; k < m.ia.size(); ++k)
             if (m.ia[k] <= n) { // the stone's row again, for its upper bound
                 ia.push_back(2 * n + 5 + m.ia[k]);
@@ -99,7 +115,7 @@ int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits
                 const double v = g.CellAt(c, r).Value;
                 glp_set_row_bnds(lp, row, GLP_LO, v, v);
                 glp_set_row_bnds(lp, n + 5 + row, GLP_UP, 0, v);
-                if (!forWin) continue;
+                if (!anyOrder) continue;
                 // z: the stone may be over-covered, and then is the elbow of no stamp.
                 const int z = columns + row;
                 glp_set_col_kind(lp, z, GLP_BV);
@@ -121,9 +137,15 @@ int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits
     for (int j = 1; j <= columns; ++j) {
         glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
         glp_set_col_kind(lp, j, GLP_IV);
+        if (seed != 0) {
+            seed ^= seed << 13;
+            seed ^= seed >> 7;
+            seed ^= seed << 17;
+            glp_set_obj_coef(lp, j, static_cast<double>(seed >> 40) / (1 << 24));
+        }
     }
     glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-    Stop stop{&limits};
+    Stop stop{&limits, steps};
     glp_iocp parm;
     glp_init_iocp(&parm);
     parm.presolve = GLP_ON;
@@ -134,6 +156,7 @@ int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits
     // fractional count, settle some twice as many within the time as GLPK's defaults.
     parm.gmi_cuts = GLP_ON;
     parm.br_tech = GLP_BR_MFV;
+    parm.mip_gap = 1e9;
     const int ret = glp_intopt(lp, &parm);
     const int status = glp_mip_status(lp);
     int found = -1;
@@ -151,20 +174,203 @@ int Run(const TGame& g, const Model& m, bool forWin, const ProgramLimits& limits
     return found;
 }
 
+bool Stopped(const ProgramLimits& l) {
+    return (l.cancel != nullptr && l.cancel->load(std::memory_order_relaxed)) ||
+           (l.expired != nullptr && (*l.expired)());
+}
+
+// An order of some of the given stamps that the rules allow and that clears the board, found by
+// a bounded search: stamps whose elbow stone still has other stamps' elbows on it are played
+// before the stamps that would empty it. The multiset lowers each stone at least its value.
+class OrderSearch {
+  public:
+    OrderSearch(const TGame& g, const std::vector<Stamp>& stamps, uint64_t budget)
+        : budget_(budget) {
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                value_[c][r] = g.CellAt(c, r).Value;
+        for (const Stamp& s : stamps) {
+            size_t i = 0;
+            while (i < kinds_.size() && !(kinds_[i] == s))
+                ++i;
+            if (i == kinds_.size()) {
+                kinds_.push_back(s);
+                left_.push_back(0);
+            }
+            ++left_[i];
+            ++elbowUses_[s.column + ShapeElbow[s.piece][0]][s.row + ShapeElbow[s.piece][1]];
+        }
+    }
+
+    bool Run() { return Down(); }
+    std::vector<Stamp> order;
+    uint64_t nodes = 0;
+
+  private:
+    bool Cleared() const {
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                if (IsStone(value_[c][r])) return false;
+        return true;
+    }
+    uint8_t& Elbow(const Stamp& s) {
+        return value_[s.column + ShapeElbow[s.piece][0]][s.row + ShapeElbow[s.piece][1]];
+    }
+    int& ElbowUses(const Stamp& s) {
+        return elbowUses_[s.column + ShapeElbow[s.piece][0]][s.row + ShapeElbow[s.piece][1]];
+    }
+    uint64_t Hash() const {
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (const int n : left_) {
+            h ^= static_cast<uint64_t>(n);
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        }
+        return h;
+    }
+    // Stones under the stamp that it would empty while another stamp still needs one of them
+    // as its elbow.
+    bool Strands(const Stamp& s) {
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy) {
+                if (!ShapeMask[s.piece][2 * dx + dy]) continue;
+                const int c = s.column + dx, r = s.row + dy;
+                if (value_[c][r] != 1) continue;
+                const bool own =
+                    c == s.column + ShapeElbow[s.piece][0] && r == s.row + ShapeElbow[s.piece][1];
+                if (elbowUses_[c][r] - (own ? 1 : 0) > 0) return true;
+            }
+        return false;
+    }
+    // Every stone can still be lowered to zero by the stamps left that may still be played.
+    bool Coverable() {
+        int cover[BoardSize + 2][BoardSize + 2] = {};
+        for (size_t i = 0; i < kinds_.size(); ++i) {
+            const Stamp& s = kinds_[i];
+            if (left_[i] == 0 || Elbow(s) == ValueEmpty) continue;
+            for (int dx = 0; dx <= 1; ++dx)
+                for (int dy = 0; dy <= 1; ++dy)
+                    if (ShapeMask[s.piece][2 * dx + dy])
+                        cover[s.column + dx][s.row + dy] += left_[i];
+        }
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                if (IsStone(value_[c][r]) && cover[c][r] < value_[c][r]) return false;
+        return true;
+    }
+    void Play(size_t i, int dir) {
+        const Stamp& s = kinds_[i];
+        left_[i] -= dir;
+        ElbowUses(s) -= dir;
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy) {
+                if (!ShapeMask[s.piece][2 * dx + dy]) continue;
+                uint8_t& v = value_[s.column + dx][s.row + dy];
+                if (dir > 0) {
+                    if (IsStone(v)) {
+                        --v;
+                        lowered_.push_back(1);
+                    } else {
+                        lowered_.push_back(0);
+                    }
+                }
+            }
+        if (dir < 0)
+            for (int dx = 1; dx >= 0; --dx)
+                for (int dy = 1; dy >= 0; --dy) {
+                    if (!ShapeMask[s.piece][2 * dx + dy]) continue;
+                    if (lowered_.back()) ++value_[s.column + dx][s.row + dy];
+                    lowered_.pop_back();
+                }
+    }
+    bool Down() {
+        if (Cleared()) return true;
+        if (++nodes > budget_) return false;
+        const uint64_t h = Hash();
+        if (failed_.contains(h) || !Coverable()) return false;
+        // Safe stamps first; among them those whose elbow stone is needed most urgently.
+        size_t candidates[256];
+        int rank[256];
+        int count = 0;
+        for (size_t i = 0; i < kinds_.size() && count < 256; ++i) {
+            const Stamp& s = kinds_[i];
+            if (left_[i] == 0 || Elbow(s) == ValueEmpty) continue;
+            int key = Strands(s) ? 1000 : 0;
+            if (IsStone(Elbow(s)))
+                key += Elbow(s) - ElbowUses(s);
+            else
+                key += 100;
+            int j = count++;
+            for (; j > 0 && rank[j - 1] > key; --j) {
+                rank[j] = rank[j - 1];
+                candidates[j] = candidates[j - 1];
+            }
+            rank[j] = key;
+            candidates[j] = i;
+        }
+        for (int k = 0; k < count; ++k) {
+            const size_t i = candidates[k];
+            Play(i, 1);
+            order.push_back(kinds_[i]);
+            if (Down()) return true;
+            order.pop_back();
+            Play(i, -1);
+            if (nodes > budget_) return false;
+        }
+        failed_.insert(h);
+        return false;
+    }
+
+    uint8_t value_[BoardSize + 2][BoardSize + 2] = {};
+    int elbowUses_[BoardSize + 2][BoardSize + 2] = {};
+    std::vector<Stamp> kinds_;
+    std::vector<int> left_;
+    std::vector<uint8_t> lowered_;
+    std::unordered_set<uint64_t> failed_;
+    uint64_t budget_;
+};
+
 } // namespace
 
 ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits) {
     glp_term_out(GLP_OFF);
     ProgramResult result;
     const Model model = Build(game);
-    std::vector<Stamp> stamps;
-    const int exact = Run(game, model, true, limits, &stamps);
-    // Checked by the game's own rules, so a rounding of the solver's can never pass for a win.
-    if (exact == 1 && Replay(game, stamps)) {
-        result.verdict = ProgramVerdict::Won;
-        result.stamps = std::move(stamps);
-    } else if (exact != -1 && Run(game, model, false, limits, nullptr) == 0) {
-        result.verdict = ProgramVerdict::Lost;
+    // The relaxation first: no solution proves the loss, and a solution is a set of stamps
+    // lowering every stone enough, which an order by the rules mostly exists for and is found
+    // at once. Where none is found, other solutions (the same program with another objective,
+    // more steps where the last ran out) are tried, then a cover that plays in any order.
+    long steps = kFirstSteps;
+    int unordered = 0;
+    for (int attempt = 0; unordered < kOrderTries && !Stopped(limits); ++attempt) {
+        std::vector<Stamp> stamps;
+        const uint64_t seed =
+            attempt == 0 ? 0 : 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(attempt);
+        const int found = Run(game, model, Kind::Relaxed, steps, limits, &stamps, seed);
+        if (found == 0) {
+            result.verdict = ProgramVerdict::Lost;
+            break;
+        }
+        if (found == -1) {
+            steps *= 2;
+            continue;
+        }
+        OrderSearch order(game, stamps, kOrderNodes);
+        // Checked by the game's own rules, so a rounding of the solver's can never pass for a win.
+        if (order.Run() && Replay(game, order.order)) {
+            result.verdict = ProgramVerdict::Won;
+            result.stamps = std::move(order.order);
+            break;
+        }
+        ++unordered;
+    }
+    if (result.verdict == ProgramVerdict::Unknown && !Stopped(limits)) {
+        std::vector<Stamp> stamps;
+        if (Run(game, model, Kind::AnyOrder, LONG_MAX, limits, &stamps) == 1 &&
+            Replay(game, stamps)) {
+            result.verdict = ProgramVerdict::Won;
+            result.stamps = std::move(stamps);
+        }
     }
     glp_free_env();
     return result;
