@@ -65,9 +65,10 @@ Model Build(const TGame& g) {
 // elbow; or at least its value, with the elbow counts (the relaxation).
 enum class Kind : uint8_t { AnyOrder, Relaxed };
 
-// Steps of branch and cut for the first solution of the relaxation (doubled whenever they run
-// out), solutions tried for an order, and positions of each order's search.
-constexpr long kFirstSteps = 2000;
+// Steps of branch and cut for the first solution of the relaxation (half as many again whenever
+// they run out: short tries with other objectives find a solution sooner than one long one),
+// solutions tried for an order, and positions of each order's search.
+constexpr long kFirstSteps = 500;
 constexpr int kOrderTries = 4;
 constexpr uint64_t kOrderNodes = 4096;
 
@@ -352,7 +353,7 @@ ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits) {
             break;
         }
         if (found == -1) {
-            steps *= 2;
+            steps += steps / 2;
             continue;
         }
         OrderSearch order(game, stamps, kOrderNodes);
