@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <csetjmp>
 #include <unordered_set>
 
 namespace {
@@ -72,6 +73,11 @@ constexpr long kFirstSteps = 500;
 constexpr int kOrderTries = 4;
 constexpr uint64_t kOrderNodes = 4096;
 
+// GLPK's error routine calls this instead of aborting the process; it must not return.
+void OnGlpkError(void* info) {
+    std::longjmp(*static_cast<std::jmp_buf*>(info), 1);
+}
+
 struct Stop {
     const ProgramLimits* limits;
     // Steps of branch and cut this program may take; the rest of the time is another's.
@@ -86,93 +92,133 @@ void Callback(glp_tree* tree, void* info) {
         glp_ios_terminate(tree);
 }
 
-// 1 a solution, 0 none, -1 not known in the time or the steps. AnyOrder's solutions play in
-// any order (a stamp's elbow is a block, a stone that reaches zero only under the last stamp
-// on it, or an over-covered stone, which is no elbow). seed: 0 for no objective, else the seed
-// of a random one, which leads the search to another solution.
+// One program as GLPK takes it, built beforehand so that the part run behind the error hook
+// holds nothing that needs destroying.
+struct Job {
+    int rows = 0;
+    int columns = 0; // all of them, the over-cover flags included
+    std::vector<int> rowType;
+    std::vector<double> rowLo, rowUp;
+    std::vector<int> colKind;
+    std::vector<double> objective;
+    std::vector<int> ia, ja;
+    std::vector<double> ar;
+    Stop stop{};
+    // Out: 1 a solution, 0 none, -1 not known; the solution's values, 1-based.
+    int found = -1;
+    std::vector<double> values;
+};
+
+void RunJob(void* data) {
+    Job& job = *static_cast<Job*>(data);
+    glp_term_out(GLP_OFF);
+    glp_prob* lp = glp_create_prob();
+    glp_add_rows(lp, job.rows);
+    // GLPK takes no empty additions.
+    if (job.columns > 0) glp_add_cols(lp, job.columns);
+    for (int i = 1; i <= job.rows; ++i)
+        glp_set_row_bnds(lp, i, job.rowType[static_cast<size_t>(i)],
+                         job.rowLo[static_cast<size_t>(i)], job.rowUp[static_cast<size_t>(i)]);
+    for (int j = 1; j <= job.columns; ++j) {
+        glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
+        glp_set_col_kind(lp, j, job.colKind[static_cast<size_t>(j)]);
+        glp_set_obj_coef(lp, j, job.objective[static_cast<size_t>(j)]);
+    }
+    glp_load_matrix(lp, static_cast<int>(job.ia.size()) - 1, job.ia.data(), job.ja.data(),
+                    job.ar.data());
+    glp_iocp parm;
+    glp_init_iocp(&parm);
+    parm.presolve = GLP_ON;
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.cb_func = Callback;
+    parm.cb_info = &job.stop;
+    // Measured on the positions the search leaves: Gomory cuts, and branching on the most
+    // fractional count, settle some twice as many within the time as GLPK's defaults.
+    parm.gmi_cuts = GLP_ON;
+    parm.br_tech = GLP_BR_MFV;
+    // Any solution will do: the first one ends the search, whatever the objective.
+    parm.mip_gap = 1e9;
+    const int ret = glp_intopt(lp, &parm);
+    const int status = glp_mip_status(lp);
+    if (ret == GLP_ENOPFS || ret == GLP_ENODFS || (ret == 0 && status == GLP_NOFEAS))
+        job.found = 0;
+    else if (status == GLP_OPT || status == GLP_FEAS)
+        job.found = 1;
+    if (job.found == 1)
+        for (int j = 1; j <= job.columns; ++j)
+            job.values[static_cast<size_t>(j)] = glp_mip_col_val(lp, j);
+    glp_delete_prob(lp);
+}
+
+// 1 a solution, 0 none, -1 not known in the time or the steps, or GLPK failed. AnyOrder's
+// solutions play in any order (a stamp's elbow is a block, a stone that reaches zero only
+// under the last stamp on it, or an over-covered stone, which is no elbow). seed: 0 for no
+// objective, else the seed of a random one, which leads the search to another solution.
 int Run(const TGame& g, const Model& m, Kind kind, long steps, const ProgramLimits& limits,
         std::vector<Stamp>* stamps, uint64_t seed = 0) {
     const bool anyOrder = kind == Kind::AnyOrder;
-    glp_prob* lp = glp_create_prob();
     const int n = m.stoneRows;
-    glp_add_rows(lp, anyOrder ? 3 * n + 5 : 2 * n + 5);
     const int columns = static_cast<int>(m.stamps.size());
-    // GLPK takes no empty additions (it aborts the process on a bad argument).
-    if (const int added = anyOrder ? columns + n : columns; added > 0) glp_add_cols(lp, added);
-    std::vector<int> ia = m.ia, ja = m.ja;
-    std::vector<double> ar = m.ar;
+    Job job;
+    job.rows = anyOrder ? 3 * n + 5 : 2 * n + 5;
+    job.columns = anyOrder ? columns + n : columns;
+    job.rowType.assign(static_cast<size_t>(job.rows) + 1, GLP_FR);
+    job.rowLo.assign(static_cast<size_t>(job.rows) + 1, 0);
+    job.rowUp.assign(static_cast<size_t>(job.rows) + 1, 0);
+    job.colKind.assign(static_cast<size_t>(job.columns) + 1, GLP_IV);
+    job.objective.assign(static_cast<size_t>(job.columns) + 1, 0);
+    job.values.assign(static_cast<size_t>(job.columns) + 1, 0);
+    const auto bound = [&](int row, int type, double lo, double up) {
+        job.rowType[static_cast<size_t>(row)] = type;
+        job.rowLo[static_cast<size_t>(row)] = lo;
+        job.rowUp[static_cast<size_t>(row)] = up;
+    };
+    job.ia = m.ia;
+    job.ja = m.ja;
+    job.ar = m.ar;
+    const auto entry = [&](int row, int column, double value) {
+        job.ia.push_back(row);
+        job.ja.push_back(column);
+        job.ar.push_back(value);
+    };
     if (anyOrder)
         for (size_t k = 1; k < m.ia.size(); ++k)
-            if (m.ia[k] <= n) { // the stone's row again, for its upper bound
-                ia.push_back(2 * n + 5 + m.ia[k]);
-                ja.push_back(m.ja[k]);
-                ar.push_back(1);
-            }
+            if (m.ia[k] <= n) entry(2 * n + 5 + m.ia[k], m.ja[k], 1); // for its upper bound
     // Over-covering a stone needs more stamps than the stock holds at most.
     const double most = g.GetStock(1) + g.GetStock(2) + g.GetStock(3) + g.GetStock(4);
     for (int c = 1; c <= BoardSize; ++c)
         for (int r = 1; r <= BoardSize; ++r)
             if (const int row = m.row[c][r]; row != 0) {
                 const double v = g.CellAt(c, r).Value;
-                glp_set_row_bnds(lp, row, GLP_LO, v, v);
-                glp_set_row_bnds(lp, n + 5 + row, GLP_UP, 0, v);
+                bound(row, GLP_LO, v, v);
+                bound(n + 5 + row, GLP_UP, 0, v);
                 if (!anyOrder) continue;
                 // z: the stone may be over-covered, and then is the elbow of no stamp.
                 const int z = columns + row;
-                glp_set_col_kind(lp, z, GLP_BV);
-                ia.push_back(n + 5 + row);
-                ja.push_back(z);
-                ar.push_back(v);
-                glp_set_row_bnds(lp, 2 * n + 5 + row, GLP_UP, 0, v);
-                ia.push_back(2 * n + 5 + row);
-                ja.push_back(z);
-                ar.push_back(-most);
+                job.colKind[static_cast<size_t>(z)] = GLP_BV;
+                entry(n + 5 + row, z, v);
+                bound(2 * n + 5 + row, GLP_UP, 0, v);
+                entry(2 * n + 5 + row, z, -most);
             }
     for (int p = 1; p <= 4; ++p)
-        glp_set_row_bnds(lp, n + p, GLP_UP, 0, g.GetStock(p));
-    const int room = limits.maxStamps;
-    if (room == INT32_MAX)
-        glp_set_row_bnds(lp, n + 5, GLP_FR, 0, 0);
-    else
-        glp_set_row_bnds(lp, n + 5, GLP_UP, 0, room);
-    for (int j = 1; j <= columns; ++j) {
-        glp_set_col_bnds(lp, j, GLP_LO, 0, 0);
-        glp_set_col_kind(lp, j, GLP_IV);
-        if (seed != 0) {
+        bound(n + p, GLP_UP, 0, g.GetStock(p));
+    if (limits.maxStamps != INT32_MAX) bound(n + 5, GLP_UP, 0, limits.maxStamps);
+    if (seed != 0)
+        for (int j = 1; j <= columns; ++j) {
             seed ^= seed << 13;
             seed ^= seed >> 7;
             seed ^= seed << 17;
-            glp_set_obj_coef(lp, j, static_cast<double>(seed >> 40) / (1 << 24));
+            job.objective[static_cast<size_t>(j)] = static_cast<double>(seed >> 40) / (1 << 24);
         }
-    }
-    glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-    Stop stop{&limits, steps};
-    glp_iocp parm;
-    glp_init_iocp(&parm);
-    parm.presolve = GLP_ON;
-    parm.msg_lev = GLP_MSG_OFF;
-    parm.cb_func = Callback;
-    parm.cb_info = &stop;
-    // Measured on the positions the search leaves: Gomory cuts, and branching on the most
-    // fractional count, settle some twice as many within the time as GLPK's defaults.
-    parm.gmi_cuts = GLP_ON;
-    parm.br_tech = GLP_BR_MFV;
-    parm.mip_gap = 1e9;
-    const int ret = glp_intopt(lp, &parm);
-    const int status = glp_mip_status(lp);
-    int found = -1;
-    if (ret == GLP_ENOPFS || ret == GLP_ENODFS || (ret == 0 && status == GLP_NOFEAS))
-        found = 0;
-    else if (status == GLP_OPT || status == GLP_FEAS)
-        found = 1;
-    if (found == 1 && stamps != nullptr)
+    job.stop = Stop{&limits, steps};
+    if (!RunGuarded(RunJob, &job)) return -1;
+    if (job.found == 1 && stamps != nullptr)
         for (int j = 1; j <= columns; ++j) {
-            const long times = std::lround(glp_mip_col_val(lp, j));
+            const long times = std::lround(job.values[static_cast<size_t>(j)]);
             stamps->insert(stamps->end(), static_cast<size_t>(std::max(0L, times)),
                            m.stamps[static_cast<size_t>(j - 1)]);
         }
-    glp_delete_prob(lp);
-    return found;
+    return job.found;
 }
 
 bool Stopped(const ProgramLimits& l) {
@@ -333,8 +379,20 @@ class OrderSearch {
 
 } // namespace
 
+bool RunGuarded(void (*glpk)(void*), void* data) {
+    std::jmp_buf failed;
+    if (setjmp(failed) != 0) {
+        // GLPK's state after its error is undefined: all of it goes, the hook with it.
+        glp_free_env();
+        return false;
+    }
+    glp_error_hook(OnGlpkError, &failed);
+    glpk(data);
+    glp_error_hook(nullptr, nullptr);
+    return true;
+}
+
 ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits) {
-    glp_term_out(GLP_OFF);
     ProgramResult result;
     const Model model = Build(game);
     // The relaxation first: no solution proves the loss, and a solution is a set of stamps
