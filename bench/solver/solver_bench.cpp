@@ -7,6 +7,10 @@
 //                           percentile and slowest answer, and the share of "unknown"
 //   bench_solver --generation
 //                           mean and slowest generation over 500 seeds of each difficulty
+//   bench_solver --slowest LEVEL [WALKS]
+//                           the stamps from the level's start to the position among those
+//                           players reach where the hint took longest, as solve prints a line
+//                           (for bench/measure/measure_hint_memory.sh)
 #include "model/unitLevels.h"
 #include "solver/cover.h"
 #include "solver/generator.h"
@@ -152,6 +156,38 @@ int Players(int walks) {
     return 0;
 }
 
+// The line to the reachable position of level n whose hint took longest (the clock off).
+int Slowest(int n, int walks) {
+    using Clock = std::chrono::steady_clock;
+    if (n < 1 || n > LevelCount) return 2;
+    const TGame start = StartLevel(n);
+    double worst = -1;
+    solvertest::Reached slowest{};
+    HintVerdict verdict = HintVerdict::Unknown;
+    for (auto& r : solvertest::ReachablePositions(start, Solve(start).stamps, walks,
+                                                  static_cast<uint64_t>(n))) {
+        HintLimits limits;
+        limits.clock = ClockMode::Off;
+        const auto t0 = Clock::now();
+        const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
+        limits.expired = [end] { return Clock::now() >= end; };
+        const HintAnswer a = AskHint(r.game, limits);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (ms > worst) {
+            worst = ms;
+            verdict = a.verdict;
+            slowest = std::move(r);
+        }
+    }
+    static const char* const verdicts[] = {"winnable", "lost", "unknown"};
+    std::printf("Level %d \"%s\": %zu stamps, then a hint of %.1f ms (%s)\n", n,
+                LevelNames[n - 1].data(), slowest.line.size(), worst,
+                verdicts[static_cast<int>(verdict)]);
+    for (const Stamp& s : slowest.line)
+        std::printf("  piece %d at column %d, row %d\n", s.piece, s.column, s.row);
+    return 0;
+}
+
 // The slowest generation over 500 seeds of each difficulty.
 int Generation() {
     using Clock = std::chrono::steady_clock;
@@ -177,6 +213,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--players") == 0)
         return Players(argc == 3 ? std::atoi(argv[2]) : 8);
     if (argc == 2 && std::strcmp(argv[1], "--generation") == 0) return Generation();
+    if (argc >= 3 && std::strcmp(argv[1], "--slowest") == 0)
+        return Slowest(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 4);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
