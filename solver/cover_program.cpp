@@ -2,6 +2,7 @@
 
 #include <glpk.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csetjmp>
@@ -150,7 +151,7 @@ void RunJob(void* data) {
     glp_delete_prob(lp);
 }
 
-// 1 a solution, 0 none, -1 not known in the time or the steps, or GLPK failed. AnyOrder's
+// 1 a solution, 0 none, -1 not known in the time or the steps, -2 GLPK failed. AnyOrder's
 // solutions play in any order (a stamp's elbow is a block, a stone that reaches zero only
 // under the last stamp on it, or an over-covered stone, which is no elbow). seed: 0 for no
 // objective, else the seed of a random one, which leads the search to another solution.
@@ -211,7 +212,7 @@ int Run(const TGame& g, const Model& m, Kind kind, long steps, const ProgramLimi
             job.objective[static_cast<size_t>(j)] = static_cast<double>(seed >> 40) / (1 << 24);
         }
     job.stop = Stop{&limits, steps};
-    if (!RunGuarded(RunJob, &job)) return -1;
+    if (!RunGuarded(RunJob, &job)) return -2;
     if (job.found == 1 && stamps != nullptr)
         for (int j = 1; j <= columns; ++j) {
             const long times = std::lround(job.values[static_cast<size_t>(j)]);
@@ -410,8 +411,9 @@ ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits) {
             result.verdict = ProgramVerdict::Lost;
             break;
         }
+        if (found == -2) break; // no answer from the programs: the search goes on without
         if (found == -1) {
-            steps += steps / 2;
+            steps = std::min(steps + steps / 2, LONG_MAX / 2);
             continue;
         }
         OrderSearch order(game, stamps, kOrderNodes);
@@ -423,7 +425,7 @@ ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits) {
         }
         ++unordered;
     }
-    if (result.verdict == ProgramVerdict::Unknown && !Stopped(limits)) {
+    if (result.verdict == ProgramVerdict::Unknown && unordered == kOrderTries && !Stopped(limits)) {
         std::vector<Stamp> stamps;
         if (Run(game, model, Kind::AnyOrder, LONG_MAX, limits, &stamps) == 1 &&
             Replay(game, stamps)) {
