@@ -83,6 +83,18 @@ struct Sample {
     HintVerdict verdict;
 };
 
+// The hint as the game asks it: 250 ms of wall time; the clock off (the board's own question).
+Sample TimedHint(const TGame& game) {
+    using Clock = std::chrono::steady_clock;
+    HintLimits limits;
+    limits.clock = ClockMode::Off;
+    const auto t0 = Clock::now();
+    const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
+    limits.expired = [end] { return Clock::now() >= end; };
+    const HintAnswer a = AskHint(game, limits);
+    return {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), a.verdict};
+}
+
 void Report(const char* name, std::vector<Sample>& samples) {
     if (samples.empty()) return;
     std::sort(samples.begin(), samples.end(),
@@ -104,7 +116,6 @@ void Report(const char* name, std::vector<Sample>& samples) {
 // greedy and one-bad-stamp play of every level and of generated levels, the clock off (the
 // board's own question, the hardest). One row a level, then every position together.
 int Players(int walks) {
-    using Clock = std::chrono::steady_clock;
     std::printf("| %-24s | %5s | %7s | %7s | %7s | %7s | %7s |\n", "level", "pos.", "lost",
                 "median", "p99", "max", "unknown");
     std::printf("|---|--:|--:|--:|--:|--:|--:|\n");
@@ -113,14 +124,7 @@ int Players(int walks) {
                              uint64_t seed, bool report) {
         std::vector<Sample> samples;
         for (const auto& r : solvertest::ReachablePositions(start, line, walks, seed)) {
-            HintLimits limits;
-            limits.clock = ClockMode::Off;
-            const auto t0 = Clock::now();
-            const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
-            limits.expired = [end] { return Clock::now() >= end; };
-            const HintAnswer a = AskHint(r.game, limits);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            samples.push_back({ms, a.verdict});
+            samples.push_back(TimedHint(r.game));
         }
         all.insert(all.end(), samples.begin(), samples.end());
         if (report) Report(name, samples);
@@ -158,7 +162,6 @@ int Players(int walks) {
 
 // The line to the reachable position of level n whose hint took longest (the clock off).
 int Slowest(int n, int walks) {
-    using Clock = std::chrono::steady_clock;
     if (n < 1 || n > LevelCount) return 2;
     const TGame start = StartLevel(n);
     double worst = -1;
@@ -166,16 +169,10 @@ int Slowest(int n, int walks) {
     HintVerdict verdict = HintVerdict::Unknown;
     for (auto& r : solvertest::ReachablePositions(start, Solve(start).stamps, walks,
                                                   static_cast<uint64_t>(n))) {
-        HintLimits limits;
-        limits.clock = ClockMode::Off;
-        const auto t0 = Clock::now();
-        const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
-        limits.expired = [end] { return Clock::now() >= end; };
-        const HintAnswer a = AskHint(r.game, limits);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (ms > worst) {
-            worst = ms;
-            verdict = a.verdict;
+        const Sample sample = TimedHint(r.game);
+        if (sample.ms > worst) {
+            worst = sample.ms;
+            verdict = sample.verdict;
             slowest = std::move(r);
         }
     }
