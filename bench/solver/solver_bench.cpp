@@ -162,7 +162,11 @@ int Players(int walks) {
 
 // The line to the reachable position of level n whose hint took longest (the clock off).
 int Slowest(int n, int walks) {
-    if (n < 1 || n > LevelCount) return 2;
+    if (n < 1 || n > LevelCount) {
+        std::fprintf(stderr, "bench_solver --slowest LEVEL [WALKS]: LEVEL is 1 to %d\n",
+                     LevelCount);
+        return 2;
+    }
     const TGame start = StartLevel(n);
     double worst = -1;
     solvertest::Reached slowest{};
