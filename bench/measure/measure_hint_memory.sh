@@ -11,17 +11,13 @@
 # is taken from the same build folder). Not run by CTest: the figures are a measurement.
 set -o pipefail # not -u: the e2e helpers read variables they may leave unset
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
-  game=$(realpath "${1:-$root/build/default/app/tessivo}")
-  [ -x "$game" ] || { echo "no game binary at $game (build the default preset first)" >&2; exit 2; }
-  build=$(cd "$(dirname "$game")/.." && pwd)
-  bench=$build/bench/solver/bench_solver
-  [ -x "$bench" ] || { echo "no bench_solver at $bench (build the default preset first)" >&2; exit 2; }
+  measure_game "${1:-}"
+  bench=$(measure_tool bench/solver/bench_solver bench_solver) || exit 2
   line=$("$bench" --slowest 20) || { echo "bench_solver --slowest 20 failed" >&2; exit 1; }
-  exec "$root/tests/support/xvfb_run.sh" --screen 1024x768x24 --timeout 600 -- \
-    env IN_XVFB=1 HARD_LINE="$line" bash "$0" "$game" "${2:-20}" "${3:-30}"
+  HARD_LINE="$line" measure_in_xvfb 1024x768x24 600 -- "$game" "${2:-20}" "${3:-30}"
+  exit
 fi
 game=$1 hints=$2 rounds=$3
 # The e2e tests' helpers: the private profile and work folder, the game's start and its end,
