@@ -109,6 +109,21 @@ void TGame::SetShape(uint8_t piece) {
     Shape = piece;
 }
 
+void TGame::Aim(const ::Stamp& stamp) {
+    SetCursorX(stamp.column);
+    SetCursorY(stamp.row);
+    SetShape(static_cast<uint8_t>(stamp.piece));
+}
+
+bool TGame::Play(const ::Stamp& stamp) {
+    Aim(stamp);
+    // The setters clamp and wrap: a stamp off their range is not the stamp that was asked for.
+    if (Aimed() != stamp || stamp.piece < 1 || stamp.piece > 4) return false;
+    if (!CanStamp() || GetStock(stamp.piece) <= 0) return false;
+    Stamp();
+    return true;
+}
+
 void TGame::HitCell(uint8_t column, uint8_t row) {
     assert(column >= 1 && column <= BoardSize && row >= 1 && row <= BoardSize);
     Cell& cell = CellAt(column, row);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/stamp.h"
+
 // One board cell, three bytes, in this order.
 struct Cell {
     uint8_t Value;    // 0 empty, 1 to 6 a stone "A" to "F", 7 a fixed block
@@ -69,6 +71,17 @@ class TGame {
     void SetCursorY(int32_t row);
     // A piece above 4 wraps to 1, so callers can pass Shape + 1.
     void SetShape(uint8_t piece);
+
+    // The stamp the cursor and the current piece make. (Inside TGame the name Stamp is the
+    // operation below, so the value is spelled ::Stamp here.)
+    ::Stamp Aimed() const { return {Shape, CursorX, CursorY}; }
+    // Cursor and piece to the stamp's, through the setters: clamped and wrapped as they do, the
+    // old ones kept in PrevX, PrevY and PrevShape.
+    void Aim(const ::Stamp& stamp);
+    // A stamp played away from the window: Aim, then Stamp if the cursor and piece are the ones
+    // asked for (in range), CanStamp holds and the piece is in stock. Returns whether it was
+    // stamped; the stamp's animation is left for Animate, and the state is not asked about.
+    bool Play(const ::Stamp& stamp);
 
     // Marks one cell for the stamp animation; on an empty cell or a block nothing changes.
     // Column and row 1 to 8.

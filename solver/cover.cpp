@@ -1,9 +1,9 @@
 #include "solver/cover.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <unordered_set>
+
+#include "solver/search_memo.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ constexpr int ClassOf(int index) {
     return (index / BoardSize % 2) * 2 + index % 2;
 }
 
-bool IsStone(uint8_t v) {
-    return v != ValueEmpty && v != ValueBlock;
-}
+using solver::IsStone;
 
 struct Offsets {
     int sum[5][2] = {}; // per piece: its covered cells' column offsets, then row offsets
@@ -40,20 +38,6 @@ constexpr Offsets kOffsetSums = SumOffsets();
 struct Placement {
     Stamp stamp;
     int cell[3]; // covered cells, first in reading order first
-};
-
-using StateKey = std::array<uint64_t, 4>;
-
-struct StateHash {
-    size_t operator()(const StateKey& k) const {
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (uint64_t w : k) {
-            h ^= w;
-            h *= 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 29;
-        }
-        return static_cast<size_t>(h);
-    }
 };
 
 class CoverSearch {
@@ -107,7 +91,7 @@ class CoverSearch {
         if (from == BoardCells) return true; // the totals match, so the stock is spent too
         if (Spent()) return false;
         ++nodes;
-        const StateKey key = Key();
+        const solver::Key key = Key();
         if (failed_.contains(key)) return false;
         if (!Roomy(from) || !Assign(from, 0)) {
             if (!cut) {
@@ -210,13 +194,13 @@ class CoverSearch {
             chosen.resize(chosen.size() - static_cast<size_t>(-times));
     }
 
-    StateKey Key() const {
-        StateKey k{};
-        // 21 cells of 3 bits a word; the last cell shares the fourth word with the stock.
+    // The demand left on each cell (by the cell index the solver's keys use) and the stock.
+    solver::Key Key() const {
+        solver::Key k{};
         for (int i = 0; i < BoardCells; ++i)
-            k[static_cast<size_t>(i / 21)] |= static_cast<uint64_t>(demand_[i]) << (3 * (i % 21));
+            k.SetCell(i, static_cast<unsigned>(demand_[i]));
         for (int p = 1; p <= 4; ++p)
-            k[3] |= static_cast<uint64_t>(std::min(stock_[p], 0x7FFF)) << (3 + 15 * (p - 1));
+            k.SetStock(p, stock_[p]);
         return k;
     }
 
@@ -225,7 +209,7 @@ class CoverSearch {
     std::vector<Placement> owned_[BoardCells];
     std::vector<Placement> all_; // by owning cell
     int firstOwned_[BoardCells + 1] = {};
-    std::unordered_set<StateKey, StateHash> failed_;
+    solver::DeadSet failed_{SIZE_MAX}; // FromCell keeps it to maxFailed_ keys
     uint64_t budget_;
     const std::atomic<bool>* cancel_;
     const std::function<bool()>* expired_;

@@ -30,5 +30,10 @@ struct ProgramLimits {
 };
 
 // game: a position at rest (gsPlaying). Runs on any thread; GLPK's state is the thread's own and
-// is released before it returns.
+// is released before it returns. An error inside GLPK is no answer (Unknown), never an abort.
 ProgramResult SolveByProgram(const TGame& game, const ProgramLimits& limits);
+
+// Runs glpk(data) with GLPK's error hook set: an error inside GLPK, which would abort the
+// process, instead releases all of GLPK's state on this thread and returns false. glpk is left
+// by longjmp then, so it must hold nothing that needs destroying. Every program here runs so.
+bool RunGuarded(void (*glpk)(void*), void* data);

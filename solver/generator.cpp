@@ -8,23 +8,51 @@
 
 namespace {
 
+// A count drawn at random from least to most, both included.
+struct Span {
+    int least;
+    int most;
+};
+
 // How each difficulty builds its boards and times them.
 struct Recipe {
-    int minStamps, maxStamps; // stamps laid down to build the board
-    int maxValue;             // highest stone allowed
-    int minBlocks, maxBlocks;
-    int minSpare, maxSpare; // pieces given beyond those the board was built with
-    int minRaised;          // stones each stamp must raise: 3 leaves the stock no slack
-    int floor; // the fewest stamps a win may take: more stones than floor - 1 stamps lower
+    Span stamps;   // stamps laid down to build the board
+    int maxValue;  // highest stone allowed
+    Span blocks;   // fixed blocks on the board
+    Span spare;    // pieces given beyond those the board was built with
+    int minRaised; // stones each stamp must raise: 3 leaves the stock no slack
+    int floor;     // the fewest stamps a win may take: more stones than floor - 1 stamps lower
     // The budget: a person's time for the proven line times this margin, in tenths.
     int marginTenths;
 };
 
 constexpr Recipe kRecipes[] = {
-    {7, 10, 2, 0, 0, 3, 5, 2, 6, 25},
-    {14, 18, 4, 1, 3, 1, 2, 2, 12, 18},
-    {20, 26, 6, 2, 5, 0, 0, 3, 18, 13},
+    {.stamps = {7, 10},
+     .maxValue = 2,
+     .blocks = {0, 0},
+     .spare = {3, 5},
+     .minRaised = 2,
+     .floor = 6,
+     .marginTenths = 25},
+    {.stamps = {14, 18},
+     .maxValue = 4,
+     .blocks = {1, 3},
+     .spare = {1, 2},
+     .minRaised = 2,
+     .floor = 12,
+     .marginTenths = 18},
+    {.stamps = {20, 26},
+     .maxValue = 6,
+     .blocks = {2, 5},
+     .spare = {0, 0},
+     .minRaised = 3,
+     .floor = 18,
+     .marginTenths = 13},
 };
+
+const Recipe& RecipeFor(Difficulty difficulty) {
+    return kRecipes[static_cast<int>(difficulty)];
+}
 
 // Enough for every level these recipes make, most within a few thousand; a board that needs
 // more is drawn again rather than left to chance.
@@ -39,6 +67,10 @@ int Between(TRandomStream& rng, int low, int high) {
     return low + rng.Random(high - low + 1);
 }
 
+int Draw(TRandomStream& rng, Span span) {
+    return Between(rng, span.least, span.most);
+}
+
 struct Board {
     uint8_t value[BoardSize + 1][BoardSize + 1] = {}; // [column][row], 1-based
     int used[5] = {};
@@ -50,10 +82,10 @@ struct Board {
 // board can be won with exactly these pieces.
 Board Build(TRandomStream& rng, const Recipe& recipe) {
     Board b;
-    const int blocks = Between(rng, recipe.minBlocks, recipe.maxBlocks);
+    const int blocks = Draw(rng, recipe.blocks);
     for (int i = 0; i < blocks; ++i)
         b.value[Between(rng, 2, BoardSize - 1)][Between(rng, 2, BoardSize - 1)] = ValueBlock;
-    const int stamps = Between(rng, recipe.minStamps, recipe.maxStamps);
+    const int stamps = Draw(rng, recipe.stamps);
     int laid = 0;
     for (int tries = 0; laid < stamps && tries < stamps * 40; ++tries) {
         // The first stamp near the middle, so the figure has room to grow on every side.
@@ -137,7 +169,7 @@ int Hardness::Score() const {
 }
 
 int BudgetTicks(int paceTicks, Difficulty difficulty) {
-    const int tenths = kRecipes[static_cast<int>(difficulty)].marginTenths;
+    const int tenths = RecipeFor(difficulty).marginTenths;
     const int ticks = (paceTicks * tenths + 9) / 10;
     return (ticks + 49) / 50 * 50;
 }
@@ -151,9 +183,7 @@ bool MostlyOneStamp(const std::vector<Stamp>& line) {
 
 TGame StartRecord(const LevelRecord& record) {
     TGame game;
-    game.SetCursorX(1);
-    game.SetCursorY(1);
-    game.SetShape(1);
+    game.Aim({1, 1, 1});
     game.LoadLevelRecord(record);
     while (game.State == gsIntro)
         game.Animate();
@@ -161,14 +191,14 @@ TGame StartRecord(const LevelRecord& record) {
 }
 
 GeneratedLevel GenerateLevel(uint64_t seed, Difficulty difficulty) {
-    const Recipe& recipe = kRecipes[static_cast<int>(difficulty)];
+    const Recipe& recipe = RecipeFor(difficulty);
     TRandomStream rng(seed);
     GeneratedLevel level;
     bool have = false; // a level to fall back on, should no board keep every rule
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         const Board board = Build(rng, recipe);
         int stock[5] = {0, board.used[1], board.used[2], board.used[3], board.used[4]};
-        const int spare = Between(rng, recipe.minSpare, recipe.maxSpare);
+        const int spare = Draw(rng, recipe.spare);
         for (int i = 0; i < spare; ++i)
             ++stock[Between(rng, 1, 4)];
         LevelRecord record = ToRecord(board, stock);

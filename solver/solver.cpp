@@ -1,5 +1,7 @@
 #include "solver/solver.h"
 
+#include "solver/search_memo.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cassert>
@@ -10,28 +12,9 @@
 
 namespace {
 
-// Board values (3 bits a cell) and the four stock counts: everything a position's future
-// depends on once the stamp animation is over.
-struct Key {
-    uint64_t w[4];
-    bool operator==(const Key&) const = default;
-};
-
-struct KeyHash {
-    size_t operator()(const Key& k) const {
-        uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (uint64_t w : k.w) {
-            h ^= w;
-            h *= 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 29;
-        }
-        return static_cast<size_t>(h);
-    }
-};
-
-bool IsStone(uint8_t v) {
-    return v != ValueEmpty && v != ValueBlock;
-}
+using solver::DeadSet;
+using solver::IsStone;
+using solver::Key;
 
 bool Covers(int piece, int dx, int dy) {
     return ShapeMask[piece][2 * dx + dy] != 0;
@@ -80,40 +63,21 @@ struct Position {
 
 Key MakeKey(const Position& g) {
     Key k{};
-    int bit = 0;
-    for (int c = 1; c <= BoardSize; ++c) {
-        for (int r = 1; r <= BoardSize; ++r) {
-            const uint64_t v = g.value[c][r] & 7u;
-            k.w[bit / 64] |= v << (bit % 64);
-            // 64 is not a multiple of 3: spill the high bits into the next word.
-            if (bit % 64 > 61) k.w[bit / 64 + 1] |= v >> (64 - bit % 64);
-            bit += 3;
-        }
-    }
-    for (int p = 1; p <= 4; ++p) {
-        const uint64_t s = static_cast<uint64_t>(std::clamp(g.stock[p], 0, 0xFFFF));
-        k.w[3] |= s << (16 * (p - 1));
-    }
+    for (int c = 1; c <= BoardSize; ++c)
+        for (int r = 1; r <= BoardSize; ++r)
+            k.SetCell(solver::CellIndex(c, r), g.value[c][r]);
+    for (int p = 1; p <= 4; ++p)
+        k.SetStock(p, g.stock[p]);
     return k;
 }
 
 // The key after a stamp, without playing it: each stone under it one lower, one piece fewer.
-// A stone is at least 1, so the borrow never leaves its own field (though it may cross into
-// the next word, where a field straddles two).
 Key ChildKey(Key k, const Position& g, int x, int y, int p) {
-    for (int dx = 0; dx <= 1; ++dx) {
-        for (int dy = 0; dy <= 1; ++dy) {
-            if (!ShapeMask[p][2 * dx + dy] || !IsStone(g.value[x + dx][y + dy])) continue;
-            const int bit = ((x + dx - 1) * BoardSize + (y + dy - 1)) * 3;
-            uint64_t sub = uint64_t{1} << (bit % 64);
-            for (int w = bit / 64; w < 3 && sub != 0; ++w) {
-                const bool borrow = k.w[w] < sub;
-                k.w[w] -= sub;
-                sub = borrow ? 1 : 0;
-            }
-        }
-    }
-    if (g.stock[p] <= 0xFFFF) k.w[3] -= uint64_t{1} << (16 * (p - 1));
+    for (int dx = 0; dx <= 1; ++dx)
+        for (int dy = 0; dy <= 1; ++dy)
+            if (ShapeMask[p][2 * dx + dy] && IsStone(g.value[x + dx][y + dy]))
+                k.LowerCell(solver::CellIndex(x + dx, y + dy));
+    k.LowerStock(p, g.stock[p]);
     return k;
 }
 
@@ -129,64 +93,6 @@ enum class Mode {
     Relaxed,
     // Every allowed stamp that lowers a stone. Settles what the first two cannot.
     Exhaustive,
-};
-
-// Positions shown lost: an exact set of keys, open addressing with linear probing (an order of
-// magnitude faster here than the node-based standard set).
-class DeadSet {
-  public:
-    // Holds at most maxSize keys: a full set starts again empty.
-    explicit DeadSet(size_t maxSize = kDefaultMax) : maxSize_(maxSize) {}
-
-    bool contains(const Key& k) const {
-        if (size_ == 0) return false;
-        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
-            if (!used_[i]) return false;
-            if (slots_[i] == k) return true;
-        }
-    }
-
-    void insert(const Key& k) {
-        // A lost position stays lost; forgetting some only costs time, never an answer.
-        if (size_ >= maxSize_) clear();
-        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(4096, 2 * slots_.size()));
-        for (size_t i = KeyHash{}(k)&mask_;; i = (i + 1) & mask_) {
-            if (!used_[i]) {
-                used_[i] = 1;
-                slots_[i] = k;
-                ++size_;
-                return;
-            }
-            if (slots_[i] == k) return;
-        }
-    }
-
-    size_t size() const { return size_; }
-
-    void clear() {
-        std::fill(used_.begin(), used_.end(), 0);
-        size_ = 0;
-    }
-
-    static constexpr size_t kDefaultMax = size_t{1} << 22;
-
-  private:
-    void Rehash(size_t capacity) {
-        std::vector<Key> slots(capacity);
-        std::vector<uint8_t> used(capacity, 0);
-        slots.swap(slots_);
-        used.swap(used_);
-        mask_ = capacity - 1;
-        size_ = 0;
-        for (size_t i = 0; i < slots.size(); ++i)
-            if (used[i]) insert(slots[i]);
-    }
-
-    std::vector<Key> slots_;
-    std::vector<uint8_t> used_;
-    size_t mask_ = 0;
-    size_t size_ = 0;
-    size_t maxSize_;
 };
 
 // How one pass searches; the defaults are the plain solver's.
@@ -212,6 +118,40 @@ struct SearchConfig {
     size_t maxDead = DeadSet::kDefaultMax;
 };
 
+// What Run learns of one position before it branches: the stones and their points, and what
+// each stamp the stock allows would lower.
+struct Survey {
+    int stock[5];
+    int stamps; // still to come: the stock, or fewer where the clock leaves no room
+    int sum;    // stone points
+    int slack;  // points the stamps could lower beyond those there are
+    int classSum[4];
+    // A class whose points equal the stamps to come: every stamp must lower one of its stones.
+    bool tight[4];
+    bool anyTight;
+    // A stamp must lower at least this many stones, or the stock cannot finish the board.
+    int minGain;
+    // With no slack every stamp must lower three stones, so every stamp is allowed whenever it
+    // is played and the order is free: branching on the most constrained stone is then
+    // exhaustive in every mode.
+    bool anyStone;
+    uint8_t stone[BoardSize + 2][BoardSize + 2];
+    uint8_t occupied[BoardSize + 2][BoardSize + 2];
+    // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
+    // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
+    int8_t gain[BoardSize][BoardSize][5];
+    int8_t best[BoardSize + 1][BoardSize + 1];      // the most any useful stamp on it lowers
+    uint8_t options[BoardSize + 1][BoardSize + 1];  // stamps on it lowering minGain or more
+    uint8_t reachers[BoardSize + 1][BoardSize + 1]; // bit p - 1: a useful piece-p stamp
+};
+
+// One stamp to try, and where it comes in the order.
+struct Move {
+    int order; // gain, then weight
+    Stamp stamp;
+};
+constexpr int kMostMoves = (BoardSize - 1) * (BoardSize - 1) * 4;
+
 class Search {
   public:
     explicit Search(const SearchConfig& config)
@@ -220,201 +160,22 @@ class Search {
           strong_(config.strong), rootOccupied_(config.rootOccupied), surplus_(config.surplus),
           dead_(config.maxDead) {}
 
+    // Whether the position can be won; the winning stamps are left in path. A failure proves
+    // the position lost unless heuristic or cut is set.
     bool Run(const Position& g, const Key& key) {
-        if (nodes % 1024 == 0 && Stopped()) budget_ = nodes;
-        if (nodes >= budget_) {
-            heuristic = true;
-            cut = true;
-            return false;
-        }
+        if (Spent()) return false;
         ++nodes;
-        const int stock[5] = {0, g.stock[1], g.stock[2], g.stock[3], g.stock[4]};
-        // The stamps still to come: the stock, or fewer where the clock leaves no room.
-        const int stockTotal = stock[1] + stock[2] + stock[3] + stock[4] - surplus_;
-
-        int sum = 0;
-        int classSum[4] = {};
-        uint8_t stone[BoardSize + 2][BoardSize + 2] = {};
-        uint8_t occupied[BoardSize + 2][BoardSize + 2] = {};
-        for (int c = 1; c <= BoardSize; ++c) {
-            for (int r = 1; r <= BoardSize; ++r) {
-                const uint8_t v = g.value[c][r];
-                occupied[c][r] = v != ValueEmpty;
-                if (!IsStone(v)) continue;
-                stone[c][r] = 1;
-                sum += v;
-                // No 2 by 2 square holds two cells of one parity class.
-                classSum[(c & 1) * 2 + (r & 1)] += v;
-            }
-        }
-        if (sum == 0) return true;
-        const int slack = 3 * stockTotal - sum;
-        if (slack < 0) return false;
-        bool tight[4] = {};
-        bool anyTight = false;
-        for (int k = 0; k < 4; ++k) {
-            if (classSum[k] > stockTotal) return false;
-            // Every stamp to come must then lower a stone of that class.
-            tight[k] = strong_ && classSum[k] == stockTotal;
-            anyTight = anyTight || tight[k];
-        }
-
-        // A stamp must lower at least this many stones, or the stock cannot finish the board.
-        const int minGain = std::max(1, sum - 3 * (stockTotal - 1));
-        // Stones under each usable stamp; -1 for a piece out of stock or, outside the relaxed
-        // search, a stamp whose elbow is empty (it stays empty, so it never becomes allowed).
-        int8_t gain[BoardSize][BoardSize][5];
-        int8_t best[BoardSize + 1][BoardSize + 1] = {};
-        uint8_t options[BoardSize + 1][BoardSize + 1] = {};
-        uint8_t reachers[BoardSize + 1][BoardSize + 1] = {}; // bit p - 1: a useful piece-p stamp
-        for (int x = 1; x < BoardSize; ++x) {
-            for (int y = 1; y < BoardSize; ++y) {
-                const int square =
-                    stone[x][y] + stone[x + 1][y] + stone[x][y + 1] + stone[x + 1][y + 1];
-                if (square == 0) {
-                    // No stone under any piece here: as useless as an unusable stamp.
-                    for (int p = 1; p <= 4; ++p)
-                        gain[x][y][p] = 0;
-                    continue;
-                }
-                for (int p = 1; p <= 4; ++p) {
-                    const int ex = x + ShapeElbow[p][0];
-                    const int ey = y + ShapeElbow[p][1];
-                    bool usable =
-                        stock[p] > 0 &&
-                        (mode_ == Mode::Relaxed ? rootOccupied_ == nullptr || rootOccupied_[ex][ey]
-                                                : occupied[ex][ey] != 0);
-                    if (usable && anyTight) usable = LowersTight(stone, tight, x, y, p);
-                    const int free = stone[x + kFree[p][0]][y + kFree[p][1]];
-                    const int8_t gn = usable ? static_cast<int8_t>(square - free) : -1;
-                    gain[x][y][p] = gn;
-                    if (gn <= 0) continue; // lowers nothing: raises no best and is no option
-                    for (const auto& [dx, dy] : kCovered[p]) {
-                        best[x + dx][y + dy] = std::max(best[x + dx][y + dy], gn);
-                        if (gn >= minGain) {
-                            ++options[x + dx][y + dy];
-                            reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
-                        }
-                    }
-                }
-            }
-        }
-
-        // With no slack every stamp must lower three stones, so every stamp is allowed
-        // whenever it is played and the order is free: branching on the most constrained
-        // stone is then exhaustive in every mode.
-        const bool anyStone = mode_ == Mode::Relaxed || slack == 0;
-        if (mode_ == Mode::Canonical && !anyStone) heuristic = true;
-
-        // A stamp lowering k stones wastes 3 - k of its capacity; shared among those stones,
-        // each carries (3 - k) / k. Gains only fall as the board empties, so every stamp still
-        // to come on a stone costs at least what its best stamp costs now. Counted in sixths:
-        // a lone stone 2 a point, one of a pair 1/2.
-        int waste6 = 0;
-        int branchC = 0;
-        int branchR = 0;
-        for (int r = 1; r <= BoardSize; ++r) {
-            for (int c = 1; c <= BoardSize; ++c) {
-                if (!stone[c][r]) continue;
-                const int v = g.value[c][r];
-                // Every point of the stone takes one stamp of a piece that can reach it
-                // usefully: on a corner only three pieces can, and fewer once stones go.
-                int reachable = 0;
-                for (int p = 1; p <= 4; ++p)
-                    if (reachers[c][r] & (1u << (p - 1))) reachable += stock[p];
-                if (v > reachable) return false;
-                const int8_t m = best[c][r];
-                waste6 += v * (m == 1 ? 12 : m == 2 ? 3 : 0);
-                const bool fewest = anyStone || heavyFirst_;
-                if (branchC == 0 || (fewest && options[c][r] < options[branchC][branchR])) {
-                    branchC = c;
-                    branchR = r;
-                }
-            }
-        }
-        if (waste6 > 6 * slack) return false;
-
-        // With no slack every stamp lowers its three stones, so one stamp can go on a square at
-        // most as often as its lowest stone allows: a stone needs that much room around it.
-        if (minGain == 3) {
-            int room[BoardSize + 1][BoardSize + 1] = {};
-            for (int x = 1; x < BoardSize; ++x) {
-                for (int y = 1; y < BoardSize; ++y) {
-                    for (int p = 1; p <= 4; ++p) {
-                        if (gain[x][y][p] != 3) continue;
-                        int times = stock[p];
-                        for (const auto& [dx, dy] : kCovered[p])
-                            times = std::min<int>(times, g.value[x + dx][y + dy]);
-                        for (const auto& [dx, dy] : kCovered[p])
-                            room[x + dx][y + dy] += times;
-                    }
-                }
-            }
-            for (int c = 1; c <= BoardSize; ++c)
-                for (int r = 1; r <= BoardSize; ++r)
-                    if (stone[c][r] && g.value[c][r] > room[c][r]) return false;
-        }
-
-        if (dead_.contains(key) || (known_ != nullptr && known_->contains(key))) return false;
-
-        struct Move {
-            int order; // gain, then weight
-            Stamp stamp;
-        };
-        Move moves[(BoardSize - 1) * (BoardSize - 1) * 4]; // left uninitialised: filled below
-        int count = 0;
-        const auto consider = [&](int x, int y, int p) {
-            if (gain[x][y][p] >= minGain) {
-                int weight = 0;
-                if (heavyFirst_)
-                    for (int dx = 0; dx <= 1; ++dx)
-                        for (int dy = 0; dy <= 1; ++dy)
-                            if (Covers(p, dx, dy) && stone[x + dx][y + dy])
-                                weight += g.value[x + dx][y + dy];
-                moves[count++] = {gain[x][y][p] * 64 + weight, Stamp{p, x, y}};
-            }
-        };
-        if (mode_ == Mode::Exhaustive) {
-            for (int x = 1; x < BoardSize; ++x)
-                for (int y = 1; y < BoardSize; ++y)
-                    for (int p = 1; p <= 4; ++p)
-                        consider(x, y, p);
-        } else {
-            for (int dy = 0; dy <= 1; ++dy) {
-                for (int dx = 0; dx <= 1; ++dx) {
-                    const int x = branchC - dx;
-                    const int y = branchR - dy;
-                    if (x < 1 || y < 1 || x >= BoardSize || y >= BoardSize) continue;
-                    for (int p = 1; p <= 4; ++p)
-                        if (Covers(p, dx, dy)) consider(x, y, p);
-                }
-            }
-        }
-        // Highest first, ties in the order considered; insertion, as the lists are short and a
-        // stable sort would take a buffer from the heap at every position.
-        for (int i = 1; i < count; ++i) {
-            const Move m = moves[i];
-            int j = i;
-            for (; j > 0 && moves[j - 1].order < m.order; --j)
-                moves[j] = moves[j - 1];
-            moves[j] = m;
-        }
-
-        for (int i = 0; i < count; ++i) {
-            const Stamp& s = moves[i].stamp;
-            // Known lost positions are skipped before the stamp's animation is played out.
-            const Key next = ChildKey(key, g, s.column, s.row, s.piece);
-            if (dead_.contains(next) || (known_ != nullptr && known_->contains(next))) {
-                ++nodes;
-                continue;
-            }
-            Position child = g;
-            child.Cover(s);
-            assert(MakeKey(child) == next);
-            path.push_back(s);
-            if (Run(child, next)) return true;
-            path.pop_back();
-        }
+        Survey s; // left uninitialised: Tally and Gains fill what the rest reads
+        Tally(g, s);
+        if (s.sum == 0) return true;
+        if (!PointsFit(s)) return false;
+        if (mode_ == Mode::Canonical && !s.anyStone) heuristic = true;
+        Gains(s);
+        if (!StonesFit(g, s) || !RoomFits(g, s) || KnownLost(key)) return false;
+        Move moves[kMostMoves]; // left uninitialised: filled by Branches
+        const int count = Branches(g, s, moves);
+        for (int i = 0; i < count; ++i)
+            if (Try(g, key, moves[i].stamp)) return true;
         if (nodes >= budget_) return false; // cut short: not known to be lost
         dead_.insert(key);
         return false;
@@ -432,21 +193,244 @@ class Search {
     uint64_t nodes = 0;
 
   private:
+    // The recursion's step: one stamp played on a copy, and the rest searched from there.
+    bool Try(const Position& g, const Key& key, const Stamp& s) {
+        // Known lost positions are skipped before the stamp's animation is played out.
+        const Key next = ChildKey(key, g, s.column, s.row, s.piece);
+        if (KnownLost(next)) {
+            ++nodes;
+            return false;
+        }
+        Position child = g;
+        child.Cover(s);
+        assert(MakeKey(child) == next);
+        path.push_back(s);
+        if (Run(child, next)) return true;
+        path.pop_back();
+        return false;
+    }
+
+    // The budget, or a stop asked for from outside, ends the search.
+    bool Spent() {
+        if (nodes % 1024 == 0 && Stopped()) budget_ = nodes;
+        if (nodes < budget_) return false;
+        heuristic = true;
+        cut = true;
+        return true;
+    }
+
     bool Stopped() const {
         return (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
                (expired_ != nullptr && (*expired_)());
     }
 
+    bool KnownLost(const Key& key) const {
+        return dead_.contains(key) || (known_ != nullptr && known_->contains(key));
+    }
+
+    // The stones, their points and their parity classes, and what follows from the stock.
+    void Tally(const Position& g, Survey& s) const {
+        for (int p = 1; p <= 4; ++p)
+            s.stock[p] = g.stock[p];
+        s.stamps = s.stock[1] + s.stock[2] + s.stock[3] + s.stock[4] - surplus_;
+        s.sum = 0;
+        for (int& k : s.classSum)
+            k = 0;
+        for (int c = 0; c < BoardSize + 2; ++c)
+            for (int r = 0; r < BoardSize + 2; ++r) {
+                const uint8_t v = g.value[c][r];
+                s.occupied[c][r] = v != ValueEmpty;
+                s.stone[c][r] = IsStone(v);
+                if (!s.stone[c][r]) continue;
+                s.sum += v;
+                // No 2 by 2 square holds two cells of one parity class.
+                s.classSum[(c & 1) * 2 + (r & 1)] += v;
+            }
+        s.slack = 3 * s.stamps - s.sum;
+        s.anyTight = false;
+        for (int k = 0; k < 4; ++k) {
+            s.tight[k] = strong_ && s.classSum[k] == s.stamps;
+            s.anyTight = s.anyTight || s.tight[k];
+        }
+        s.minGain = std::max(1, s.sum - 3 * (s.stamps - 1));
+        s.anyStone = mode_ == Mode::Relaxed || s.slack == 0;
+    }
+
+    // The bound of the points: the stamps to come lower at most three stones each, and at
+    // most one of each parity class.
+    static bool PointsFit(const Survey& s) {
+        if (s.slack < 0) return false;
+        for (int k : s.classSum)
+            if (k > s.stamps) return false;
+        return true;
+    }
+
+    // What each stamp would lower, and for each stone the best of them and how many lower
+    // enough.
+    void Gains(Survey& s) const {
+        for (int c = 0; c <= BoardSize; ++c)
+            for (int r = 0; r <= BoardSize; ++r) {
+                s.best[c][r] = 0;
+                s.options[c][r] = 0;
+                s.reachers[c][r] = 0;
+            }
+        for (int x = 1; x < BoardSize; ++x)
+            for (int y = 1; y < BoardSize; ++y)
+                SquareGains(s, x, y);
+    }
+
+    void SquareGains(Survey& s, int x, int y) const {
+        const int square =
+            s.stone[x][y] + s.stone[x + 1][y] + s.stone[x][y + 1] + s.stone[x + 1][y + 1];
+        if (square == 0) {
+            // No stone under any piece here: as useless as an unusable stamp.
+            for (int p = 1; p <= 4; ++p)
+                s.gain[x][y][p] = 0;
+            return;
+        }
+        for (int p = 1; p <= 4; ++p) {
+            const int8_t gn =
+                Usable(s, x, y, p)
+                    ? static_cast<int8_t>(square - s.stone[x + kFree[p][0]][y + kFree[p][1]])
+                    : -1;
+            s.gain[x][y][p] = gn;
+            if (gn <= 0) continue; // lowers nothing: raises no best and is no option
+            for (const auto& [dx, dy] : kCovered[p]) {
+                s.best[x + dx][y + dy] = std::max(s.best[x + dx][y + dy], gn);
+                if (gn >= s.minGain) {
+                    ++s.options[x + dx][y + dy];
+                    s.reachers[x + dx][y + dy] |= static_cast<uint8_t>(1u << (p - 1));
+                }
+            }
+        }
+    }
+
+    // A piece in stock whose elbow holds something (in the relaxed search: held something at
+    // the root, or ignored), and that lowers a stone of every tight class.
+    bool Usable(const Survey& s, int x, int y, int p) const {
+        const int ex = x + ShapeElbow[p][0];
+        const int ey = y + ShapeElbow[p][1];
+        const bool elbow = mode_ == Mode::Relaxed
+                               ? rootOccupied_ == nullptr || rootOccupied_[ex][ey] != 0
+                               : s.occupied[ex][ey] != 0;
+        return s.stock[p] > 0 && elbow && (!s.anyTight || LowersTight(s, x, y, p));
+    }
+
     // Whether the stamp lowers a stone of every tight class: the square holds one cell of
     // each class, and the piece covers three of them.
-    static bool LowersTight(const uint8_t (&stone)[BoardSize + 2][BoardSize + 2],
-                            const bool (&tight)[4], int x, int y, int p) {
+    static bool LowersTight(const Survey& s, int x, int y, int p) {
         for (int dx = 0; dx <= 1; ++dx)
             for (int dy = 0; dy <= 1; ++dy)
-                if (tight[((x + dx) & 1) * 2 + ((y + dy) & 1)] &&
-                    (!Covers(p, dx, dy) || !stone[x + dx][y + dy]))
+                if (s.tight[((x + dx) & 1) * 2 + ((y + dy) & 1)] &&
+                    (!Covers(p, dx, dy) || !s.stone[x + dx][y + dy]))
                     return false;
         return true;
+    }
+
+    // The bounds of each stone: every point of it takes one stamp of a piece that can reach
+    // it usefully (on a corner only three pieces can, and fewer once stones go); and the
+    // capacity the stamps waste. A stamp lowering k stones wastes 3 - k of its capacity;
+    // shared among those stones, each carries (3 - k) / k. Gains only fall as the board
+    // empties, so every stamp still to come on a stone costs at least what its best stamp
+    // costs now. Counted in sixths: a lone stone 2 a point, one of a pair 1/2.
+    static bool StonesFit(const Position& g, const Survey& s) {
+        int waste6 = 0;
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r) {
+                if (!s.stone[c][r]) continue;
+                const int v = g.value[c][r];
+                int reachable = 0;
+                for (int p = 1; p <= 4; ++p)
+                    if (s.reachers[c][r] & (1u << (p - 1))) reachable += s.stock[p];
+                if (v > reachable) return false;
+                const int8_t m = s.best[c][r];
+                waste6 += v * (m == 1 ? 12 : m == 2 ? 3 : 0);
+            }
+        return waste6 <= 6 * s.slack;
+    }
+
+    // With no slack every stamp lowers its three stones, so one stamp can go on a square at
+    // most as often as its lowest stone allows: a stone needs that much room around it.
+    static bool RoomFits(const Position& g, const Survey& s) {
+        if (s.minGain != 3) return true;
+        int room[BoardSize + 1][BoardSize + 1] = {};
+        for (int x = 1; x < BoardSize; ++x)
+            for (int y = 1; y < BoardSize; ++y)
+                for (int p = 1; p <= 4; ++p) {
+                    if (s.gain[x][y][p] != 3) continue;
+                    int times = s.stock[p];
+                    for (const auto& [dx, dy] : kCovered[p])
+                        times = std::min<int>(times, g.value[x + dx][y + dy]);
+                    for (const auto& [dx, dy] : kCovered[p])
+                        room[x + dx][y + dy] += times;
+                }
+        for (int c = 1; c <= BoardSize; ++c)
+            for (int r = 1; r <= BoardSize; ++r)
+                if (s.stone[c][r] && g.value[c][r] > room[c][r]) return false;
+        return true;
+    }
+
+    // The branch choice: the stamps to try, best first. The exhaustive search tries every one
+    // that lowers enough; the others only those on one stone (BranchStone's).
+    int Branches(const Position& g, const Survey& s, Move (&moves)[kMostMoves]) const {
+        int count = 0;
+        const auto consider = [&](int x, int y, int p) {
+            if (s.gain[x][y][p] >= s.minGain)
+                moves[count++] = {s.gain[x][y][p] * 64 + Weight(g, s, x, y, p), Stamp{p, x, y}};
+        };
+        if (mode_ == Mode::Exhaustive) {
+            for (int x = 1; x < BoardSize; ++x)
+                for (int y = 1; y < BoardSize; ++y)
+                    for (int p = 1; p <= 4; ++p)
+                        consider(x, y, p);
+        } else {
+            const auto [column, row] = BranchStone(s);
+            for (int dy = 0; dy <= 1; ++dy)
+                for (int dx = 0; dx <= 1; ++dx) {
+                    const int x = column - dx;
+                    const int y = row - dy;
+                    if (x < 1 || y < 1 || x >= BoardSize || y >= BoardSize) continue;
+                    for (int p = 1; p <= 4; ++p)
+                        if (Covers(p, dx, dy)) consider(x, y, p);
+                }
+        }
+        // Highest first, ties in the order considered; insertion, as the lists are short and a
+        // stable sort would take a buffer from the heap at every position.
+        for (int i = 1; i < count; ++i) {
+            const Move m = moves[i];
+            int j = i;
+            for (; j > 0 && moves[j - 1].order < m.order; --j)
+                moves[j] = moves[j - 1];
+            moves[j] = m;
+        }
+        return count;
+    }
+
+    // The stone to branch on: the first in reading order, or, in the heavy-first try and
+    // wherever any stone will do, the one with the fewest stamps that lower enough.
+    std::pair<int, int> BranchStone(const Survey& s) const {
+        const bool fewest = s.anyStone || heavyFirst_;
+        int column = 0;
+        int row = 0;
+        for (int r = 1; r <= BoardSize; ++r)
+            for (int c = 1; c <= BoardSize; ++c) {
+                if (!s.stone[c][r]) continue;
+                if (column == 0 || (fewest && s.options[c][r] < s.options[column][row])) {
+                    column = c;
+                    row = r;
+                }
+            }
+        return {column, row};
+    }
+
+    // In the heavy-first try, the points of the stones the stamp lowers: higher stones first.
+    int Weight(const Position& g, const Survey& s, int x, int y, int p) const {
+        if (!heavyFirst_) return 0;
+        int weight = 0;
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy)
+                if (Covers(p, dx, dy) && s.stone[x + dx][y + dy]) weight += g.value[x + dx][y + dy];
+        return weight;
     }
 
     // Offset of each piece's free cell.
@@ -467,14 +451,7 @@ class Search {
 } // namespace
 
 bool PlayStamp(TGame& game, const Stamp& stamp) {
-    game.SetCursorX(stamp.column);
-    game.SetCursorY(stamp.row);
-    game.SetShape(static_cast<uint8_t>(stamp.piece));
-    // The setters clamp; a stamp off the cursor's range is not the stamp that was asked for.
-    if (game.CursorX != stamp.column || game.CursorY != stamp.row || game.Shape != stamp.piece)
-        return false;
-    if (!game.CanStamp() || game.GetStock(stamp.piece) <= 0) return false;
-    game.Stamp();
+    if (!game.Play(stamp)) return false;
     while (game.State == gsChanging)
         game.Animate();
     return true;
@@ -565,9 +542,7 @@ SolveResult Solve(const TGame& start, const SolveOptions& options) {
 
 TGame StartLevel(int n) {
     TGame game;
-    game.SetCursorX(1);
-    game.SetCursorY(1);
-    game.SetShape(1);
+    game.Aim({1, 1, 1});
     game.LevelNo = n;
     game.LoadLevel();
     while (game.State == gsIntro)

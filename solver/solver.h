@@ -6,17 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "model/stamp.h"
 #include "model/unitGame.h"
 
 // The search over stamps: whether a position can still be won, and with which stamps.
-
-// One stamp: the piece and the top-left cell of the 2 by 2 cursor.
-struct Stamp {
-    int piece;
-    int column;
-    int row;
-    bool operator==(const Stamp&) const = default;
-};
 
 struct SolveResult {
     bool solved = false;
@@ -28,9 +21,8 @@ struct SolveResult {
     bool Lost() const { return !solved && !cutShort; }
 };
 
-// Stamps the way the game window does: cursor and piece set through the setters, refused
-// unless CanStamp holds and the piece is in stock, then TGame::Stamp and Animate until the
-// stamp animation is over. Returns whether it was allowed.
+// TGame::Play, then Animate until the stamp's animation is over. Returns whether the stamp
+// was allowed.
 bool PlayStamp(TGame& game, const Stamp& stamp);
 
 // Plays the stamps from a copy of start; true when all were allowed and the board is then

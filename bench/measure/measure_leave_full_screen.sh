@@ -8,20 +8,15 @@
 # Not run by CTest: its figures depend on the machine.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
   wm=${1:-openbox} rounds=${2:-15}
-  game=$(realpath "${3:-$root/build/default/app/tessivo}")
-  [ -x "$game" ] || { echo "no game binary at $game (build the default preset first)" >&2; exit 2; }
-  exec "$root/tests/support/xvfb_run.sh" --wm "$wm" --screen 1024x768x24 --timeout 600 -- \
-    env IN_XVFB=1 bash "$0" "$wm" "$rounds" "$game"
+  measure_game "${3:-}"
+  measure_in_xvfb 1024x768x24 600 --wm "$wm" -- "$wm" "$rounds" "$game"
+  exit
 fi
 wm=$1 rounds=$2 game=$3
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_leave_fs.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
+measure_workspace leave_fs
 pids=()
 trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$T"' EXIT
 

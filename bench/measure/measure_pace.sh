@@ -13,16 +13,12 @@
 # machine's load.
 set -o pipefail # not -u: the e2e helpers read variables they may leave unset
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
-  game=$(realpath "${1:-$root/build/default/app/tessivo}")
-  [ -x "$game" ] || { echo "no game binary at $game (build the default preset first)" >&2; exit 2; }
-  build=$(cd "$(dirname "$game")/.." && pwd)
-  solve=$build/tools/solve/solve
-  [ -x "$solve" ] || { echo "no solver at $solve (build the default preset first)" >&2; exit 2; }
-  exec "$root/tests/support/xvfb_run.sh" --screen 1024x768x24 --timeout 300 -- \
-    env IN_XVFB=1 bash "$0" "$game" "$solve"
+  measure_game "${1:-}"
+  solve=$(measure_tool tools/solve/solve solver) || exit
+  measure_in_xvfb 1024x768x24 300 -- "$game" "$solve"
+  exit
 fi
 game=$1 solve=$2
 # The e2e tests' helpers: the private profile and work folder, the game's start and its end,

@@ -16,24 +16,16 @@
 # Not run by CTest: it takes about four minutes and its figures depend on the machine.
 set -uo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
+source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
-  game=$(realpath "${1:-$root/build/default/app/tessivo}")
-  [ -x "$game" ] || { echo "no game binary at $game (build the default preset first)" >&2; exit 2; }
-  build=$(cd "$(dirname "$game")/.." && pwd)
-  floor=$build/bench/measure/sdl_floor
-  solve=$build/tools/solve/solve
-  [ -x "$floor" ] || { echo "no floor program at $floor (build the default preset first)" >&2; exit 2; }
-  [ -x "$solve" ] || { echo "no solver at $solve (build the default preset first)" >&2; exit 2; }
-  exec "$root/tests/support/xvfb_run.sh" --screen 1024x768x24 --timeout 600 -- \
-    env IN_XVFB=1 bash "$0" "$game" "$floor" "$solve"
+  measure_game "${1:-}"
+  floor=$(measure_tool bench/measure/sdl_floor "floor program") || exit
+  solve=$(measure_tool tools/solve/solve solver) || exit
+  measure_in_xvfb 1024x768x24 600 -- "$game" "$floor" "$solve"
+  exit
 fi
 game=$1 floor=$2 solve=$3
-source "$root/tests/support/x11_wait.sh"
-T=$(mktemp -d "${TMPDIR:-/tmp}/tessivo_measure.XXXXXX")
-source "$root/tests/support/profile.sh"
-use_private_profile "$T"
+measure_workspace measure
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null

@@ -6,10 +6,11 @@
 #   bench/measure/measure_sound.sh [build/default/app/tessivo]
 # SDL_AUDIODRIVER picks the device (disk by default, writing to a scratch file); for PulseAudio
 # set SDL_AUDIODRIVER=pulseaudio, PULSE_SERVER, and PULSE_PID for the server's CPU.
-root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/measure_lib.sh"
 if [ -z "${IN_XVFB:-}" ]; then
-  exec "$root/tests/support/xvfb_run.sh" --screen 1024x768x24 --timeout 300 -- \
-    env IN_XVFB=1 bash "$0" "${1:-$root/build/default/app/tessivo}"
+  measure_game "${1:-}"
+  measure_in_xvfb 1024x768x24 300 -- "$game"
+  exit
 fi
 source "$root/tests/e2e/e2e_lib.sh" "$1" "" "" "$root/resources"
 source "$root/tests/e2e/game_lib.sh"

@@ -7,6 +7,10 @@
 //                           percentile and slowest answer, and the share of "unknown"
 //   bench_solver --generation
 //                           mean and slowest generation over 500 seeds of each difficulty
+//   bench_solver --slowest LEVEL [WALKS]
+//                           the stamps from the level's start to the position among those
+//                           players reach where the hint took longest, as solve prints a line
+//                           (for bench/measure/measure_hint_memory.sh)
 #include "model/unitLevels.h"
 #include "solver/cover.h"
 #include "solver/generator.h"
@@ -79,6 +83,18 @@ struct Sample {
     HintVerdict verdict;
 };
 
+// The hint as the game asks it: 250 ms of wall time; the clock off (the board's own question).
+Sample TimedHint(const TGame& game) {
+    using Clock = std::chrono::steady_clock;
+    HintLimits limits;
+    limits.clock = ClockMode::Off;
+    const auto t0 = Clock::now();
+    const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
+    limits.expired = [end] { return Clock::now() >= end; };
+    const HintAnswer a = AskHint(game, limits);
+    return {std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), a.verdict};
+}
+
 void Report(const char* name, std::vector<Sample>& samples) {
     if (samples.empty()) return;
     std::sort(samples.begin(), samples.end(),
@@ -100,7 +116,6 @@ void Report(const char* name, std::vector<Sample>& samples) {
 // greedy and one-bad-stamp play of every level and of generated levels, the clock off (the
 // board's own question, the hardest). One row a level, then every position together.
 int Players(int walks) {
-    using Clock = std::chrono::steady_clock;
     std::printf("| %-24s | %5s | %7s | %7s | %7s | %7s | %7s |\n", "level", "pos.", "lost",
                 "median", "p99", "max", "unknown");
     std::printf("|---|--:|--:|--:|--:|--:|--:|\n");
@@ -109,14 +124,7 @@ int Players(int walks) {
                              uint64_t seed, bool report) {
         std::vector<Sample> samples;
         for (const auto& r : solvertest::ReachablePositions(start, line, walks, seed)) {
-            HintLimits limits;
-            limits.clock = ClockMode::Off;
-            const auto t0 = Clock::now();
-            const auto end = t0 + std::chrono::milliseconds(HintTimeBound);
-            limits.expired = [end] { return Clock::now() >= end; };
-            const HintAnswer a = AskHint(r.game, limits);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            samples.push_back({ms, a.verdict});
+            samples.push_back(TimedHint(r.game));
         }
         all.insert(all.end(), samples.begin(), samples.end());
         if (report) Report(name, samples);
@@ -152,6 +160,35 @@ int Players(int walks) {
     return 0;
 }
 
+// The line to the reachable position of level n whose hint took longest (the clock off).
+int Slowest(int n, int walks) {
+    if (n < 1 || n > LevelCount) {
+        std::fprintf(stderr, "bench_solver --slowest LEVEL [WALKS]: LEVEL is 1 to %d\n",
+                     LevelCount);
+        return 2;
+    }
+    const TGame start = StartLevel(n);
+    double worst = -1;
+    solvertest::Reached slowest{};
+    HintVerdict verdict = HintVerdict::Unknown;
+    for (auto& r : solvertest::ReachablePositions(start, Solve(start).stamps, walks,
+                                                  static_cast<uint64_t>(n))) {
+        const Sample sample = TimedHint(r.game);
+        if (sample.ms > worst) {
+            worst = sample.ms;
+            verdict = sample.verdict;
+            slowest = std::move(r);
+        }
+    }
+    static const char* const verdicts[] = {"winnable", "lost", "unknown"};
+    std::printf("Level %d \"%s\": %zu stamps, then a hint of %.1f ms (%s)\n", n,
+                LevelNames[n - 1].data(), slowest.line.size(), worst,
+                verdicts[static_cast<int>(verdict)]);
+    for (const Stamp& s : slowest.line)
+        std::printf("  piece %d at column %d, row %d\n", s.piece, s.column, s.row);
+    return 0;
+}
+
 // The slowest generation over 500 seeds of each difficulty.
 int Generation() {
     using Clock = std::chrono::steady_clock;
@@ -177,6 +214,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--players") == 0)
         return Players(argc == 3 ? std::atoi(argv[2]) : 8);
     if (argc == 2 && std::strcmp(argv[1], "--generation") == 0) return Generation();
+    if (argc >= 3 && std::strcmp(argv[1], "--slowest") == 0)
+        return Slowest(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 4);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

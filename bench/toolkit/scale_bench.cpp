@@ -1,6 +1,7 @@
 // What drawing at the display's scale costs: a caption at scale 1 and 4, a whole window
-// repainted at 4x, and the SDL host's share of a present (the copy into its picture and the
-// conversion into a 32-bit display surface; the X transfer itself is not counted).
+// repainted at 4x, and the SDL host's share of a present (the logical picture it keeps and the
+// one copy from the buffer's device layer into a 32-bit display surface; the X transfer itself
+// is not counted).
 #include "toolkit/host/headless/headless_host.h"
 #include "toolkit/host/sdl/scaled_copy.h"
 #include "toolkit/stdctrls/stdctrls.h"
@@ -94,7 +95,7 @@ void BM_SdlPresent(benchmark::State& state) {
         ++n;
         buffer.Canvas().FillRect(r);
         picture.Take(buffer, r, k);
-        benchmark::DoNotOptimize(picture.Show(r, dst, k));
+        benchmark::DoNotOptimize(sdl::PresentCopy(buffer, r, dst, k));
         benchmark::ClobberMemory();
     }
 }

@@ -23,12 +23,8 @@ bool Save(const tk::TBitmap& board, const std::string& path) {
 }
 
 // What the main window does on a stamp, with every animation step run.
-void Stamp(TGame& g, int x, int y, uint8_t shape, int steps = 9) {
-    g.SetCursorX(x);
-    g.SetCursorY(y);
-    g.SetShape(shape);
-    if (!g.CanStamp() || g.GetStock(shape) <= 0) return;
-    g.Stamp();
+void PlayAndAnimate(TGame& g, const Stamp& stamp, int steps = 9) {
+    if (!g.Play(stamp)) return;
     for (int i = 0; i < steps; ++i)
         g.Animate();
 }
@@ -60,11 +56,11 @@ int main(int argc, char** argv) {
         game.LoadLevel();
         while (game.State == gsIntro)
             game.Animate();
-        Stamp(game, 1, 1, 3);
-        Stamp(game, 3, 1, 3);
-        Stamp(game, 1, 3, 1);
-        Stamp(game, 1, 6, 4);
-        Stamp(game, 3, 3, 3, 3); // caught mid-dissolve
+        PlayAndAnimate(game, {3, 1, 1});
+        PlayAndAnimate(game, {3, 3, 1});
+        PlayAndAnimate(game, {1, 1, 3});
+        PlayAndAnimate(game, {4, 1, 6});
+        PlayAndAnimate(game, {3, 3, 3}, 3); // caught mid-dissolve
         ComposeBoard(buffer, screen.Canvas());
         ok &= Save(screen, prefix + "midgame.png");
 

@@ -14,9 +14,7 @@ struct Step {
 
 TGame PlayingOn(int c, int r, uint8_t value) {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.State = gsPlaying;
     g.CellAt(c, r).Value = value;
     return g;
@@ -81,9 +79,7 @@ TEST(GameAnimation, CellsOfOneStampChangeInStep) {
 
 TEST(GameAnimation, IntroSchedule) {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.LevelNo = 2; // has a block, stones and empty cells
     g.LoadLevel();
     const Step steps[] = {{4, 3, 0, 1, gsIntro},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -11,9 +12,7 @@ namespace {
 // A game in play on an empty board with the cursor at the top-left and piece 1.
 TGame Playing() {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.State = gsPlaying;
     return g;
 }
@@ -195,9 +194,7 @@ TEST(GameStamp, CanStampLooksAtTheElbowOfTheCurrentPiece) {
     for (const Case& k : elbows) {
         for (uint8_t v : {uint8_t{0}, uint8_t{1}, uint8_t{6}, ValueBlock}) {
             TGame g = Playing();
-            g.SetCursorX(3);
-            g.SetCursorY(4);
-            g.SetShape(k.piece);
+            g.Aim({k.piece, 3, 4});
             // Fill the other three cells so only the elbow decides.
             for (int dx = 0; dx <= 1; ++dx)
                 for (int dy = 0; dy <= 1; ++dy)
@@ -219,9 +216,7 @@ TEST(GameStamp, StampLowersTheCoveredStonesAndUsesOnePiece) {
     for (const Case& k : pieces) {
         SCOPED_TRACE(int(k.piece));
         TGame g = Playing();
-        g.SetCursorX(3);
-        g.SetCursorY(4);
-        g.SetShape(k.piece);
+        g.Aim({k.piece, 3, 4});
         for (int dx = 0; dx <= 1; ++dx)
             for (int dy = 0; dy <= 1; ++dy)
                 g.CellAt(3 + dx, 4 + dy).Value = 3;
@@ -243,9 +238,7 @@ TEST(GameStamp, StampLowersTheCoveredStonesAndUsesOnePiece) {
 
 TEST(GameStamp, StampPassesOverEmptyCellsAndBlocksAndSpendsTheLastPieceOnce) {
     TGame g = Playing();
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(3); // covers (1, 1), (1, 2), (2, 1)
+    g.Aim({3, 1, 1}); // covers (1, 1), (1, 2), (2, 1)
     g.CellAt(1, 1).Value = ValueBlock;
     g.CellAt(2, 1).Value = 1;
     g.Stock[3] = 1;
@@ -260,6 +253,52 @@ TEST(GameStamp, StampPassesOverEmptyCellsAndBlocksAndSpendsTheLastPieceOnce) {
     g.Stamp();
     EXPECT_EQ(g.State, gsPlaying);
     EXPECT_EQ(g.GetStock(3), 0);
+}
+
+TEST(GameStamp, PlayIsTheCursorsStampWhereAllowedAndRefusesTheRest) {
+    // Stones of 2 from column 3 to 8 and row 1 to 5, so that where the setters clamp or wrap
+    // the stamp would be allowed: only the check that they did refuses it. At (3, 4) piece 1's
+    // elbow is (4, 5), piece 3's (3, 4).
+    struct Case {
+        const char* what;
+        Stamp stamp;
+        int stock;     // of the stamp's piece, where it has one
+        bool elbowSet; // the elbow holds a stone
+        bool played;
+        int cursorX, cursorY, shape; // where the cursor and piece are left
+    };
+    const Case cases[] = {
+        {"allowed", {1, 3, 4}, 1, true, true, 3, 4, 1},
+        {"empty elbow", {1, 3, 4}, 1, false, false, 3, 4, 1},
+        {"no stock", {3, 3, 4}, 0, true, false, 3, 4, 3},
+        {"column off the cursor's range", {1, 8, 4}, 1, true, false, 7, 4, 1},
+        {"row below 1", {1, 3, 0}, 1, true, false, 3, 1, 1},
+        {"piece 5 wraps to 1", {5, 3, 4}, 1, true, false, 3, 4, 1},
+        {"piece 0", {0, 3, 4}, 1, true, false, 3, 4, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TGame g = Playing();
+        for (int c = 3; c <= BoardSize; ++c)
+            for (int r = 1; r <= 5; ++r)
+                g.CellAt(c, r).Value = 2;
+        if (!k.elbowSet) g.CellAt(4, 5).Value = ValueEmpty;
+        if (k.stamp.piece >= 1 && k.stamp.piece <= 4) g.Stock[k.stamp.piece] = k.stock;
+        g.Stock[1] = std::max(g.Stock[1], 1); // piece 1 in stock for the wrapped and 0 cases
+        TGame byHand = g;
+        const bool played = g.Play(k.stamp);
+        EXPECT_EQ(played, k.played);
+        EXPECT_EQ(g.CursorX, k.cursorX);
+        EXPECT_EQ(g.CursorY, k.cursorY);
+        EXPECT_EQ(g.Shape, k.shape);
+        EXPECT_EQ(g.Aimed(), (Stamp{k.shape, k.cursorX, k.cursorY}));
+        // The same as the setters and TGame::Stamp by hand, or as the setters alone.
+        byHand.SetCursorX(k.stamp.column);
+        byHand.SetCursorY(k.stamp.row);
+        byHand.SetShape(static_cast<uint8_t>(k.stamp.piece));
+        if (k.played) byHand.Stamp();
+        ExpectSameGame(g, byHand);
+    }
 }
 
 TEST(GameCounters, TimeAndStockNeverGoBelowZero) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-#include "expected_levels.inc"
+#include "tests/model/expected_levels.inc"
 
 } // namespace
 

@@ -10,9 +10,7 @@ TEST(SolverAgainstRules, SmallRandomBoardsGetTheAnswerOfEveryOrderTried) {
     int won = 0;
     for (int round = 0; round < 400; ++round) {
         TGame g;
-        g.SetCursorX(1);
-        g.SetCursorY(1);
-        g.SetShape(1);
+        g.Aim({1, 1, 1});
         g.State = gsPlaying;
         g.TimeLeft = 100;
         // A 4 by 4 corner, so stamps overlap and elbows matter; now and then a block.

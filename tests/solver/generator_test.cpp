@@ -12,8 +12,6 @@
 namespace {
 
 constexpr Difficulty kAll[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
-// The least budget over a person's time for the proven line, in hundredths.
-constexpr int kLeastMargin[] = {250, 180, 130};
 // The fewest stamps a win may take.
 constexpr int kFloor[] = {6, 12, 18};
 
@@ -59,11 +57,10 @@ TEST(Generator, EveryLevelOfATableOfSeedsIsWonByItsProofUnderTheGamesRules) {
             const int stamps = static_cast<int>(level.solution.size());
             EXPECT_EQ(level.hardness.stamps, stamps);
             EXPECT_GE(level.hardness.slack, 0);
-            // Timed for a person playing the line as it is handed over, with a margin, and
-            // within what the four-digit read-out shows.
+            // Timed for a person playing the line as it is handed over, with time to spare, and
+            // within what the four-digit read-out shows (the budgets themselves: below).
             EXPECT_EQ(level.paceTicks, PaceTicks(level.solution));
-            EXPECT_GE(100 * r.time, kLeastMargin[i] * level.paceTicks);
-            EXPECT_LT(100 * (r.time - 50), kLeastMargin[i] * level.paceTicks);
+            EXPECT_GT(r.time, level.paceTicks);
             EXPECT_LE(r.time, 9999);
             // No trivial board: even the shortest win takes the floor's stamps (at most three
             // stones a stamp), and the line is not one stamp over and over.
@@ -95,11 +92,40 @@ TEST(Generator, BudgetsOfKnownSeeds) {
         Difficulty d;
         int stamps, pace, budget;
     };
-    for (const Known& k :
-         {Known{1, Difficulty::Easy, 10, 695, 1750}, Known{7, Difficulty::Easy, 12, 943, 2400},
-          Known{1, Difficulty::Normal, 16, 1084, 2000},
-          Known{7, Difficulty::Normal, 16, 1234, 2250}, Known{1, Difficulty::Hard, 23, 1482, 1950},
-          Known{7, Difficulty::Hard, 21, 1359, 1800}}) {
+    // The seeds of the table above; a change here changes what players get for them.
+    const Known known[] = {
+        {0, Difficulty::Easy, 9, 741, 1900},
+        {1, Difficulty::Easy, 10, 695, 1750},
+        {2, Difficulty::Easy, 8, 672, 1700},
+        {3, Difficulty::Easy, 11, 834, 2100},
+        {7, Difficulty::Easy, 12, 943, 2400},
+        {42, Difficulty::Easy, 7, 583, 1500},
+        {1000, Difficulty::Easy, 12, 858, 2150},
+        {65535, Difficulty::Easy, 9, 741, 1900},
+        {0x123456789, Difficulty::Easy, 10, 675, 1700},
+        {~0ull, Difficulty::Easy, 9, 696, 1750},
+        {0, Difficulty::Normal, 19, 1196, 2200},
+        {1, Difficulty::Normal, 16, 1084, 2000},
+        {2, Difficulty::Normal, 18, 1287, 2350},
+        {3, Difficulty::Normal, 18, 1212, 2200},
+        {7, Difficulty::Normal, 16, 1234, 2250},
+        {42, Difficulty::Normal, 20, 1405, 2550},
+        {1000, Difficulty::Normal, 18, 1192, 2150},
+        {65535, Difficulty::Normal, 16, 999, 1800},
+        {0x123456789, Difficulty::Normal, 16, 1134, 2050},
+        {~0ull, Difficulty::Normal, 19, 1266, 2300},
+        {0, Difficulty::Hard, 26, 1509, 2000},
+        {1, Difficulty::Hard, 23, 1482, 1950},
+        {2, Difficulty::Hard, 21, 1449, 1900},
+        {3, Difficulty::Hard, 21, 1269, 1650},
+        {7, Difficulty::Hard, 21, 1359, 1800},
+        {42, Difficulty::Hard, 25, 1590, 2100},
+        {1000, Difficulty::Hard, 26, 1509, 2000},
+        {65535, Difficulty::Hard, 22, 1383, 1800},
+        {0x123456789, Difficulty::Hard, 25, 1565, 2050},
+        {~0ull, Difficulty::Hard, 24, 1406, 1850},
+    };
+    for (const Known& k : known) {
         SCOPED_TRACE(Name(k.d, k.seed));
         const GeneratedLevel level = GenerateLevel(k.seed, k.d);
         EXPECT_EQ(static_cast<int>(level.solution.size()), k.stamps);

@@ -24,9 +24,7 @@ Stamp StampFor(int i) {
 }
 
 void Press(TGame& g, const Stamp& s) {
-    g.SetCursorX(s.column);
-    g.SetCursorY(s.row);
-    g.SetShape(static_cast<uint8_t>(s.piece));
+    g.Aim(s);
     ASSERT_TRUE(g.CanStamp());
     g.Stamp();
 }

@@ -24,12 +24,11 @@ int Points(const TGame& g) {
 }
 
 // Checks the hint's answer on g against the plain search, with at most `most` stamps (the
-// room the clock leaves, -1 for none). Returns the verdict.
-HintVerdict Check(const TGame& g, ClockMode clock, int most) {
+// room the clock leaves, -1 for none), whose verdict is `winnable`. Returns the hint's.
+HintVerdict Check(const TGame& g, ClockMode clock, int most, bool winnable) {
     HintLimits limits;
     limits.clock = clock;
     const HintAnswer a = AskHint(g, limits);
-    const bool winnable = solvertest::WinnableByRules(g, most);
     if (a.verdict == HintVerdict::Lost) {
         EXPECT_FALSE(winnable) << "called lost, but some order of stamps wins";
     } else if (a.verdict == HintVerdict::Winnable) {
@@ -37,10 +36,9 @@ HintVerdict Check(const TGame& g, ClockMode clock, int most) {
         if (a.hasStamp) {
             TGame next = g;
             // The suggested stamp is one the game takes, and what it leaves is still won.
+            // (The window's checks, not TGame::Play: the oracle stays apart from the solver's.)
             const bool allowed = [&] {
-                next.SetCursorX(a.next.column);
-                next.SetCursorY(a.next.row);
-                next.SetShape(static_cast<uint8_t>(a.next.piece));
+                next.Aim(a.next);
                 if (!next.CanStamp() || next.GetStock(a.next.piece) <= 0) return false;
                 next.Stamp();
                 while (next.State == gsChanging)
@@ -53,6 +51,23 @@ HintVerdict Check(const TGame& g, ClockMode clock, int most) {
         }
     }
     return a.verdict;
+}
+
+// The integer programs alone on g, with at most `most` stamps (INT32_MAX for no bound): a win
+// they give is played by the rules, a loss they prove has no order of stamps that wins.
+ProgramVerdict CheckProgram(const TGame& g, int most, bool winnable) {
+    ProgramLimits limits;
+    limits.maxStamps = most;
+    const ProgramResult program = SolveByProgram(g, limits);
+    if (program.verdict == ProgramVerdict::Won) {
+        EXPECT_TRUE(winnable) << "the programs call it won, but no order of stamps wins";
+        EXPECT_TRUE(solvertest::WinsWithinStock(g, program.stamps)) << "their stamps do not win";
+        EXPECT_LE(static_cast<int>(program.stamps.size()), most);
+    }
+    if (program.verdict == ProgramVerdict::Lost) {
+        EXPECT_FALSE(winnable) << "the programs call it lost, but some order of stamps wins";
+    }
+    return program.verdict;
 }
 
 // A 4 by 4 corner, so stamps overlap and elbows matter: 2 to 1 + spread stones of 1 to 3, now
@@ -81,7 +96,9 @@ TEST(HintAgainstRules, SmallRandomBoards) {
         g.TimeLeft = timed ? 1 + rng.Random(40) : 100;
         const int most = timed ? StampsInTime(g, ClockMode::Original) : -1;
         SCOPED_TRACE(testing::Message() << "round " << round << ", time " << g.TimeLeft);
-        ++verdicts[static_cast<int>(Check(g, timed ? ClockMode::Original : ClockMode::Off, most))];
+        const bool winnable = solvertest::WinnableByRules(g, most);
+        ++verdicts[static_cast<int>(
+            Check(g, timed ? ClockMode::Original : ClockMode::Off, most, winnable))];
     }
     // Each answer is met often enough to mean something, and the hint knows these boards.
     EXPECT_GT(verdicts[0], 40);
@@ -90,13 +107,18 @@ TEST(HintAgainstRules, SmallRandomBoards) {
 }
 
 TEST(HintAgainstRules, PositionsPlayersReachNearTheEnd) {
+    // The hint, and the integer programs alone (their sets of stamps put in order by the rules
+    // on real boards, blocks and all).
     int checked = 0;
+    int settled = 0;
     const auto checkAll = [&](const TGame& start, const std::vector<Stamp>& line, uint64_t seed) {
         for (const auto& r : solvertest::ReachablePositions(start, line, 3, seed)) {
             if (Points(r.game) > 14) continue;
             SCOPED_TRACE(testing::Message() << "walk " << static_cast<int>(r.walk) << " after "
                                             << r.stamps << " stamps");
-            Check(r.game, ClockMode::Off, -1);
+            const bool winnable = solvertest::WinnableByRules(r.game);
+            Check(r.game, ClockMode::Off, -1, winnable);
+            settled += CheckProgram(r.game, INT32_MAX, winnable) != ProgramVerdict::Unknown;
             ++checked;
         }
     };
@@ -111,6 +133,7 @@ TEST(HintAgainstRules, PositionsPlayersReachNearTheEnd) {
         checkAll(StartRecord(gen.record), gen.solution, 70 + static_cast<uint64_t>(d));
     }
     EXPECT_GT(checked, 200);
+    EXPECT_GT(settled, checked * 9 / 10); // nearly all: every one, when this was written
 }
 
 TEST(HintAgainstRules, EachProofOnItsOwn) {
@@ -125,18 +148,7 @@ TEST(HintAgainstRules, EachProofOnItsOwn) {
         SCOPED_TRACE(testing::Message() << "round " << round << ", at most " << most);
         const bool winnable = solvertest::WinnableByRules(g, most == INT32_MAX ? -1 : most);
 
-        ProgramLimits limits;
-        limits.maxStamps = most;
-        const ProgramResult program = SolveByProgram(g, limits);
-        if (program.verdict == ProgramVerdict::Won) {
-            EXPECT_TRUE(winnable);
-            EXPECT_TRUE(solvertest::WinsWithinStock(g, program.stamps));
-            EXPECT_LE(static_cast<int>(program.stamps.size()), most);
-        }
-        if (program.verdict == ProgramVerdict::Lost) {
-            EXPECT_FALSE(winnable);
-        }
-        settled[0] += program.verdict != ProgramVerdict::Unknown;
+        settled[0] += CheckProgram(g, most, winnable) != ProgramVerdict::Unknown;
 
         SolveOptions options;
         options.strong = true;

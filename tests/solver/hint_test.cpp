@@ -12,9 +12,7 @@ using solvertest::Board;
 
 TGame LevelStart(int n) {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.LevelNo = n;
     g.LoadLevel();
     return solvertest::Settled(g);
@@ -93,9 +91,7 @@ TEST(Hint, EveryWinnableLevelStartGetsAStampThatKeepsItWinnable) {
 TEST(Hint, AskedDuringAStampItAnswersForTheBoardTheStampLeaves) {
     // Two stones, two pieces: stamping the first pair leaves one stone for piece 3.
     TGame g = Board({{1, 1, 1}, {2, 1, 1}, {1, 2, 1}, {6, 6, 1}}, {0, 0, 1, 0});
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(3);
+    g.Aim({3, 1, 1});
     g.Stamp();
     ASSERT_EQ(g.State, gsChanging);
     // Mid-animation the stones still stand, but the stock is spent and (6, 6) stays: lost.

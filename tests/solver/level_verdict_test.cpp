@@ -49,13 +49,18 @@ TEST(LevelVerdict, ShortReasonsComeFirst) {
 }
 
 TEST(LevelVerdict, AWinnableLevelComesWithALineThatWins) {
-    for (int n : {1, 3, 7}) {
-        const LevelVerdict v = JudgeLevel(Level(n));
-        ASSERT_EQ(v.kind, LevelVerdictKind::Winnable) << n;
-        EXPECT_TRUE(Replay(StartRecord(Level(n)), v.line)) << n;
+    struct Known {
+        int level;
+        int pace, suggested; // ticks
+    };
+    for (const Known& k : {Known{1, 836, 1550}, Known{3, 1070, 1950}, Known{7, 672, 1250}}) {
+        const LevelVerdict v = JudgeLevel(Level(k.level));
+        ASSERT_EQ(v.kind, LevelVerdictKind::Winnable) << k.level;
+        EXPECT_TRUE(Replay(StartRecord(Level(k.level)), v.line)) << k.level;
         // The pace is the line's as a person plays it, and the suggestion leaves time to spare.
-        EXPECT_EQ(v.paceTicks, PaceTicks(v.line)) << n;
-        EXPECT_GE(v.suggestedTime * 10, v.paceTicks * 18) << n;
+        EXPECT_EQ(v.paceTicks, PaceTicks(v.line)) << k.level;
+        EXPECT_EQ(v.paceTicks, k.pace) << k.level;
+        EXPECT_EQ(v.suggestedTime, k.suggested) << k.level;
     }
 }
 

@@ -1,6 +1,6 @@
 // Plays stamps the way the game window does: its checks, then the game's own TGame::Stamp.
-// Kept apart from the solver's PlayStamp, so a solver or generator that bent the rules in
-// its own replay would still fail here.
+// Kept apart from TGame::Play, which the solver's PlayStamp and Replay use, so a solver or
+// generator that bent the rules in its own replay would still fail here.
 #pragma once
 
 #include <cstring>
@@ -23,9 +23,7 @@ struct Stone {
 // pieces 1 to 4.
 inline TGame Board(std::initializer_list<Stone> stones, std::initializer_list<int> stock) {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.State = gsPlaying;
     g.TimeLeft = 100;
     for (const Stone& s : stones)
@@ -47,9 +45,7 @@ inline bool WinsWithinStock(TGame g, const std::vector<Stamp>& stamps) {
     for (const Stamp& s : stamps) {
         if (s.piece < 1 || s.piece > 4 || s.column < 1 || s.column > 7 || s.row < 1 || s.row > 7)
             return false;
-        g.SetCursorX(s.column);
-        g.SetCursorY(s.row);
-        g.SetShape(static_cast<uint8_t>(s.piece));
+        g.Aim(s);
         if (g.State != gsPlaying || !g.CanStamp() || g.GetStock(s.piece) <= 0) return false;
         g.Stamp();
         while (g.State == gsChanging)
@@ -79,9 +75,7 @@ template <class Fn> bool AnyStampLeads(const TGame& g, Fn fn) {
         for (int y = 1; y < BoardSize; ++y) {
             for (int p = 1; p <= 4; ++p) {
                 TGame next = g;
-                next.SetCursorX(x);
-                next.SetCursorY(y);
-                next.SetShape(static_cast<uint8_t>(p));
+                next.Aim({p, x, y});
                 if (!next.CanStamp() || next.GetStock(p) <= 0) continue;
                 next.Stamp();
                 if (next.State != gsChanging) continue;

@@ -28,9 +28,7 @@ inline std::vector<Option> Options(const TGame& g) {
             for (int p = 1; p <= 4; ++p) {
                 if (g.GetStock(p) <= 0) continue;
                 TGame t = g;
-                t.SetCursorX(x);
-                t.SetCursorY(y);
-                t.SetShape(static_cast<uint8_t>(p));
+                t.Aim({p, x, y});
                 if (!t.CanStamp()) continue;
                 int points = 0;
                 for (int dx = 0; dx <= 1; ++dx)
@@ -49,7 +47,8 @@ enum class Walk : uint8_t { Random, Greedy, OneBadStamp };
 struct Reached {
     TGame game;
     Walk walk;
-    int stamps; // played from the start
+    int stamps;              // played from the start
+    std::vector<Stamp> line; // those stamps, in order
 };
 
 // Draws positions from start: `walks` walks of each kind, every position along each kept
@@ -60,13 +59,14 @@ inline std::vector<Reached> ReachablePositions(const TGame& start,
     std::mt19937_64 rng(seed);
     std::vector<Reached> out;
     std::set<PositionKey, KeyLess> seen;
-    const auto keep = [&](const TGame& g, Walk w, int n) {
-        if (seen.insert(KeyOf(g)).second) out.push_back({g, w, n});
+    const auto keep = [&](const TGame& g, Walk w, const std::vector<Stamp>& line) {
+        if (seen.insert(KeyOf(g)).second)
+            out.push_back({g, w, static_cast<int>(line.size()), line});
     };
     const auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
     // Plays on from g by the walk's rule until no stamp lowers anything, keeping every position.
-    const auto walkOn = [&](TGame g, Walk w, int n) {
-        keep(g, w, n);
+    const auto walkOn = [&](TGame g, Walk w, std::vector<Stamp> line) {
+        keep(g, w, line);
         while (!g.BoardCleared()) {
             std::vector<Option> options = Options(g);
             if (options.empty()) break;
@@ -81,23 +81,27 @@ inline std::vector<Reached> ReachablePositions(const TGame& start,
                 chosen = top[pick(top.size())];
             }
             PlayStamp(g, options[chosen].stamp);
-            keep(g, w, ++n);
+            line.push_back(options[chosen].stamp);
+            keep(g, w, line);
         }
     };
     for (int i = 0; i < walks; ++i) {
-        walkOn(start, Walk::Random, 0);
-        walkOn(start, Walk::Greedy, 0);
+        walkOn(start, Walk::Random, {});
+        walkOn(start, Walk::Greedy, {});
         if (solution.empty()) continue;
         // Along the winning line, then one stamp off it, then on greedily.
         TGame g = start;
         const size_t along = pick(solution.size());
-        for (size_t k = 0; k < along; ++k)
-            PlayStamp(g, solution[k]);
+        std::vector<Stamp> line(solution.begin(), solution.begin() + static_cast<long>(along));
+        for (const Stamp& s : line)
+            PlayStamp(g, s);
         std::vector<Option> options = Options(g);
         std::erase_if(options, [&](const Option& o) { return o.stamp == solution[along]; });
         if (options.empty()) continue;
-        PlayStamp(g, options[pick(options.size())].stamp);
-        walkOn(g, Walk::OneBadStamp, static_cast<int>(along) + 1);
+        const Stamp bad = options[pick(options.size())].stamp;
+        PlayStamp(g, bad);
+        line.push_back(bad);
+        walkOn(g, Walk::OneBadStamp, line);
     }
     return out;
 }

@@ -13,9 +13,7 @@ using solvertest::Board;
 
 bool WinsWithinStock(int level, const std::vector<Stamp>& stamps) {
     TGame g;
-    g.SetCursorX(1);
-    g.SetCursorY(1);
-    g.SetShape(1);
+    g.Aim({1, 1, 1});
     g.LevelNo = level;
     g.LoadLevel();
     return solvertest::WinsWithinStock(solvertest::Settled(g), stamps);

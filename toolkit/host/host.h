@@ -40,6 +40,7 @@ enum class HostEventType : std::uint8_t {
     ScreenChanged, // the screen's size or layout changed: ScreenSize may differ
     TextInput,     // window (the focused one), text: what the keys typed, after the layout and any
                    // input method, as UTF-8; comes beside the KeyDown of the same keys
+    ScaleChanged,  // DeviceScale() is another: the windows are shown at it from now on
     // What the window manager did to the stacking, for the toolkit to answer (window_policy.h).
     // CoverFocused: in full screen the black cover got the focus (the player clicked it, or a
     // window manager focused it as it iconified the game). StackingChanged: the window manager
@@ -120,8 +121,8 @@ struct WindowDesc {
 // not a live window (0, never created, or destroyed): it does nothing, WindowPosition gives
 // (0, 0), and an unknown owner counts as none. The cover (CoverWindow) is a window only to
 // SetWindowOwner, as an owner, and to RestackWindow. Events name only live windows, or none
-// (Minimized, Restored, Quit, ScreenChanged and the window manager's news). Nothing the
-// caller passes by reference is kept after the call unless it says so.
+// (Minimized, Restored, Quit, ScreenChanged, ScaleChanged and the window manager's news). Nothing
+// the caller passes by reference is kept after the call unless it says so.
 //
 // The host is the mechanism; what to do about the window manager is decided above it
 // (toolkit/windowing/window_policy.h): the host reports what it did and carries out what the
@@ -192,7 +193,9 @@ class Host {
         (void)icon;
     }
     // Shows the changed rectangles (clipped to it) of a client-sized buffer; a buffer of
-    // another size resizes the window's picture first. The buffer is read during the call
+    // another size resizes the window's picture first. A buffer whose device layer is at the
+    // window's scale (TBitmap::DeviceScale) is shown from it, sharp text and all; any other
+    // is enlarged from its logical pixels. The buffer is read during the call
     // only; an empty one is ignored. A hidden or minimised window keeps what it was given
     // and shows it when it is back.
     virtual void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) = 0;
@@ -217,8 +220,8 @@ class Host {
 
     // The screen in logical pixels.
     virtual TPoint ScreenSize() = 0;
-    // Display pixels per logical pixel. A buffer presented with a device layer at this
-    // scale (TBitmap::SetDeviceScale) is shown from it, so its text is drawn at that scale.
+    // Display pixels per logical pixel, kept here only: the toolkit asks when it makes a
+    // window, and again when a ScaleChanged event says it changed.
     virtual int DeviceScale() { return 1; }
     // The normal mode's scale: the window's size on the desktop. 0 asks for the default (the
     // largest that keeps the main window within two thirds of the screen, or the desktop's own

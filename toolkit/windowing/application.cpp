@@ -275,6 +275,12 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
     case HostEventType::ScreenChanged:
         KeepFormsOnScreen(ai);
         break;
+    case HostEventType::ScaleChanged:
+        // Forms with no window yet take the scale when they get one.
+        for (TForm* form : ai.forms)
+            if (WindowingAccess::Form(*form).window != 0)
+                FormTakeScale(*form, app.GetHost().DeviceScale());
+        break;
     case HostEventType::CoverFocused:
         PolicyCoverFocused(app);
         break;

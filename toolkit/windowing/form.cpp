@@ -124,6 +124,7 @@ void TForm::SetVisible(bool v) {
             // In full screen a window of no owner belongs to the cover (window_policy.h).
             d.owner = impl_->ownerWindow ? impl_->ownerWindow : host.CoverWindow();
             impl_->window = host.CreateWindow(d);
+            FormTakeScale(*this, host.DeviceScale());
             host.SetHitTest(impl_->window,
                             [this](int x, int y) { return FormHitTest(*this, x, y); });
         }

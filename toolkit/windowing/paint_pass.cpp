@@ -158,16 +158,17 @@ void FormPaintNow(TForm& f, const TRect& windowRect, TControl* from) {
     fi.changed.Add(r);
 }
 
+void FormTakeScale(TForm& f, int k) {
+    auto& fi = WindowingAccess::Form(f);
+    if (k == fi.buffer.DeviceScale()) return;
+    fi.buffer.SetDeviceScale(k);
+    FormQueuePaint(f, BufferRect(fi), nullptr);
+}
+
 void FormPaintAndPresent(TForm& f) {
     auto& fi = WindowingAccess::Form(f);
     if (!f.Visible() || fi.window == 0) return;
     Host& host = CurrentApplication().GetHost();
-    // The display's scale changed (first show, full screen): the buffer's device layer
-    // follows, and all of the form is painted again so its text is drawn at the new scale.
-    if (const int k = host.DeviceScale(); k != fi.buffer.DeviceScale()) {
-        fi.buffer.SetDeviceScale(k);
-        FormQueuePaint(f, BufferRect(fi), nullptr);
-    }
     // A Paint that queues more paints gets them on the next pass, never in a loop here.
     std::vector<PaintRequest> work;
     work.swap(fi.paints);

@@ -135,6 +135,9 @@ void ApplicationFocusIn(TApplication& app, TForm& f);
 void FormQueuePaint(TForm& f, const TRect& windowRect, TControl* from);
 // Marks window pixels changed, to be presented after this pass.
 void FormMarkChanged(TForm& f, const TRect& windowRect);
+// The buffer takes the display's scale k (device_layer.h); a new one repaints all of the form,
+// so that its text is drawn at k.
+void FormTakeScale(TForm& f, int k);
 // Runs the queued paints and presents what changed (visible forms only).
 void FormPaintAndPresent(TForm& f);
 // Paints a window rectangle now, starting at `from` (null: the form's own surface).

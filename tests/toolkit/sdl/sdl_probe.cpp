@@ -69,6 +69,8 @@ const char* TypeName(HostEventType t) {
         return "ScreenChanged";
     case HostEventType::TextInput:
         return "TextInput";
+    case HostEventType::ScaleChanged:
+        return "ScaleChanged";
     case HostEventType::CoverFocused:
         return "CoverFocused";
     case HostEventType::StackingChanged:

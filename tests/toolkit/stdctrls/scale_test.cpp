@@ -192,4 +192,37 @@ TEST(Scale, ANewDisplayScaleRepaintsTheTextAtIt) {
     EXPECT_EQ(Pixels(s.host.DevicePicture(s.win)), direct);
 }
 
+// A second window: shown and hidden once before the scale changes, shown again after it.
+TForm* Dialog(Scene& s) {
+    auto* d = s.app.CreateForm<TForm>();
+    d->SetBorderStyle(TBorderStyle::ToolWindow);
+    d->SetCaption("New Game");
+    d->SetClientSize(120, 40);
+    auto* l = Put<TLabel>(d, 8, 8, 0, 0);
+    l->SetFont(Arial(11));
+    l->SetCaption("Easy - Level 2");
+    return d;
+}
+
+TEST(Scale, AWindowHiddenAtTheChangeShowsAgainAtTheNewScale) {
+    const std::vector<TPixel> direct = [] {
+        Scene s(2);
+        TForm* d = Dialog(s);
+        d->Show();
+        s.app.ProcessMessages();
+        return Pixels(s.host.DevicePicture(s.host.Windows().back()));
+    }();
+    Scene s(1);
+    TForm* d = Dialog(s);
+    d->Show();
+    s.app.ProcessMessages();
+    d->Hide();
+    s.app.ProcessMessages();
+    s.host.SetDeviceScale(2);
+    s.app.ProcessMessages();
+    d->Show();
+    s.app.ProcessMessages();
+    EXPECT_EQ(Pixels(s.host.DevicePicture(s.host.Windows().back())), direct);
+}
+
 } // namespace

@@ -616,9 +616,20 @@ TPoint HeadlessHost::ScreenSize() {
     return screen_;
 }
 
+void HeadlessHost::SetScale(int k) {
+    if (k == scale_) return;
+    scale_ = k;
+    Push(Simple(HostEventType::ScaleChanged));
+}
+
+void HeadlessHost::SetDeviceScale(int k) {
+    windowScale_ = std::max(k, 1);
+    SetScale(windowScale_);
+}
+
 void HeadlessHost::SetWindowScale(int k) {
     windowScale_ = std::clamp(k == 0 ? 1 : k, 1, windowScaleLimit_);
-    if (!fullScreen_) scale_ = windowScale_;
+    if (!fullScreen_) SetScale(windowScale_);
 }
 
 bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
@@ -641,7 +652,7 @@ void HeadlessHost::LeaveFullScreen() {
     if (focused_ == cover_) focused_ = 0;
     cover_ = 0;
     screen_ = normalScreen_;
-    scale_ = windowScale_;
+    SetScale(windowScale_);
     if (screenChangedInFullScreen_) {
         screenChangedInFullScreen_ = false;
         Push(Simple(HostEventType::ScreenChanged));

@@ -35,9 +35,11 @@ class HeadlessHost : public Host {
         WindowId owner = 0;
         bool ownerKnown = true; // a window manager that starts again reads the owners anew
         bool taskbarEntry = true;
-        bool iconic = false;                      // minimised
-        std::unique_ptr<TBitmap> picture;         // the last presented pixels, the window's size
-        std::unique_ptr<TBitmap> device;          // the same at the host's scale (null at scale 1)
+        bool iconic = false;              // minimised
+        std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
+        // The same at the host's scale, as the display shows it (null at scale 1): from the
+        // buffer's device layer where that is at this scale, else enlarged.
+        std::unique_ptr<TBitmap> device;
         std::vector<std::vector<TRect>> presents; // changed rectangles of the latest presents
         std::uint64_t presentCount = 0;           // all presents, also those dropped from the log
         std::function<HostHit(int, int)> hitTest;
@@ -159,9 +161,10 @@ class HeadlessHost : public Host {
     void ClearCues() { cues_.clear(); }
 
     void SetScreenSize(int w, int h) { screen_ = {w, h}; }
-    // The display's scale the toolkit is told (1 unless the test sets one); presents at
-    // scale k also keep each window's picture k times its size, as a display would show it.
-    void SetDeviceScale(int k) { scale_ = windowScale_ = k < 1 ? 1 : k; }
+    // The display's scale (1 unless the test sets one), told to the toolkit by ScaleChanged;
+    // presents at scale k also keep each window's picture k times its size, as a display
+    // would show it. Sets the window scale too.
+    void SetDeviceScale(int k);
     // The largest window scale the screen takes (SetWindowScale keeps within it; default 4).
     // The window scale is the device scale here; the logical screen stays as the test set it.
     void SetWindowScaleLimit(int k) { windowScaleLimit_ = k < 1 ? 1 : k; }
@@ -228,6 +231,7 @@ class HeadlessHost : public Host {
     void MakeCover();
     WindowId TopVisible(WindowId except) const;
     HostEvent Mouse(HostEventType t, WindowId w, int x, int y) const;
+    void SetScale(int k); // the display's scale, and ScaleChanged when it is another
 
     std::uint64_t now_ = 0;
     std::deque<HostEvent> queue_;

@@ -45,34 +45,43 @@ TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32&
     return out;
 }
 
+TRect PresentCopy(const TBitmap& buffer, TRect r, const Surface32& dst, int k) {
+    const TDeviceLayer* layer = buffer.DeviceScale() == k ? buffer.Device() : nullptr;
+    if (!layer) return ScaleCopy(buffer.Pixels(), buffer.Width(), buffer.Height(), r, dst, k);
+    if (!dst.pixels) return {};
+    r = Clip(r, TRect{0, 0, buffer.Width(), buffer.Height()});
+    const TRect out = Clip(
+        TRect{r.Left * k, r.Top * k, r.Right * k, r.Bottom * k},
+        TRect{0, 0, std::min(dst.width, layer->Width()), std::min(dst.height, layer->Height())});
+    if (out.IsEmpty()) return {};
+    for (int y = out.Top; y < out.Bottom; ++y) {
+        const TPixel* s = layer->ScanLine(y) + out.Left;
+        auto* d =
+            reinterpret_cast<std::uint32_t*>(dst.pixels + std::size_t(y) * std::size_t(dst.pitch)) +
+            out.Left;
+        for (int x = 0; x < out.Width(); ++x)
+            d[x] = Convert(s[x], dst.layout);
+    }
+    return out;
+}
+
 void WindowPicture::Resize(int width, int height) {
     logical_.SetSize(0, 0);
     logical_.SetSize(width, height);
     std::fill(logical_.Pixels(),
               logical_.Pixels() + std::size_t(logical_.Width()) * std::size_t(logical_.Height()),
               TPixel(0));
-    k_ = 1;
-    device_.SetSize(0, 0);
-}
-
-void WindowPicture::Rescale(int k) {
-    k_ = k;
-    if (k == 1 || logical_.Empty()) {
-        device_.SetSize(0, 0);
-        return;
-    }
-    device_.SetSize(logical_.Width() * k, logical_.Height() * k);
-    CopyToDevice(logical_, {0, 0, logical_.Width(), logical_.Height()}, k, device_.Pixels(),
-                 std::size_t(device_.Width()));
+    given_ = false;
 }
 
 TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
     r = Clip(r,
              TRect{0, 0, std::min(Width(), buffer.Width()), std::min(Height(), buffer.Height())});
     if (r.IsEmpty()) return {};
+    given_ = true;
     // A control redrawn with the pixels it had (the time bar on most ticks) is not sent again.
     // Only at scale 1: above it the same logical pixels may come with new device text (a
-    // window repainted at a new scale), so the device picture is always taken.
+    // window repainted at a new scale), so those are always sent.
     bool differs = false;
     const std::size_t bytes = std::size_t(r.Width()) * sizeof(TPixel);
     for (int y = r.Top; y < r.Bottom; ++y) {
@@ -82,20 +91,11 @@ TRect WindowPicture::Take(const TBitmap& buffer, TRect r, int k) {
             differs = true;
         }
     }
-    if (!differs && k <= 1) return {};
-    if (k > 1) {
-        if (k != k_) Rescale(k);
-        CopyToDevice(buffer, r, k, device_.Pixels(), std::size_t(device_.Width()));
-    }
-    return r;
+    return differs || k > 1 ? r : TRect{};
 }
 
-TRect WindowPicture::Show(TRect r, const Surface32& dst, int k) {
-    if (k <= 1) return ScaleCopy(logical_.Pixels(), Width(), Height(), r, dst, std::max(k, 1));
-    if (k != k_) Rescale(k);
-    r = Clip(r, TRect{0, 0, Width(), Height()});
-    return ScaleCopy(device_.Pixels(), device_.Width(), device_.Height(),
-                     {r.Left * k, r.Top * k, r.Right * k, r.Bottom * k}, dst, 1);
+TRect WindowPicture::Show(TRect r, const Surface32& dst, int k) const {
+    return ScaleCopy(logical_.Pixels(), Width(), Height(), r, dst, std::max(k, 1));
 }
 
 } // namespace tk::sdl

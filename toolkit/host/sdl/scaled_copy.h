@@ -27,25 +27,31 @@ struct Surface32 {
 // Returns the display rectangle written, clipped to dst (empty when nothing was).
 TRect ScaleCopy(const TPixel* src, int srcW, int srcH, TRect r, const Surface32& dst, int k);
 
-// What a window shows, kept so that it can be shown again (a lost surface, a new scale)
-// without asking the toolkit: the logical picture and, above scale 1, the picture at the
-// display's scale, taken from the buffer's device layer where it has one (sharp text).
+// The present: buffer's logical rectangle r to dst at scale k, in one copy. From the buffer's
+// device layer when that is at k (text as sharp as the display allows), otherwise enlarged from
+// its logical pixels (a buffer not yet painted at a new scale). Clipped like ScaleCopy.
+TRect PresentCopy(const TBitmap& buffer, TRect r, const Surface32& dst, int k);
+
+// What a window was last given, at its logical size: for leaving out of a present what did not
+// change (at scale 1), and to show something at once on a surface SDL made anew (the display's
+// own picture is the window's surface, which the device layer is copied into).
 class WindowPicture {
   public:
-    void Resize(int width, int height); // logical; all black
+    void Resize(int width, int height); // all black
     int Width() const { return logical_.Width(); }
     int Height() const { return logical_.Height(); }
     // Takes rectangle r of buffer (the window's size), presented at scale k; returns r
-    // clipped to the picture.
+    // clipped to the picture, or nothing when at scale 1 its pixels are the ones it had.
     TRect Take(const TBitmap& buffer, TRect r, int k);
-    // Writes the logical rectangle r to dst at scale k, like ScaleCopy.
-    TRect Show(TRect r, const Surface32& dst, int k);
+    // Writes the logical rectangle r to dst at scale k, like ScaleCopy: at k > 1 its text is
+    // blocky until the buffer is presented again.
+    TRect Show(TRect r, const Surface32& dst, int k) const;
+    // Whether anything was taken since the last Resize (before, the picture is black).
+    bool Given() const { return given_; }
 
   private:
-    void Rescale(int k); // a new scale: enlarged from the logical picture until text comes
     TBitmap logical_;
-    TBitmap device_;
-    int k_ = 1;
+    bool given_ = false;
 };
 
 } // namespace tk::sdl

@@ -98,9 +98,12 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         // SDL lets every key go when no window of ours has the focus, and makes up a press for
         // each key still held when one gets it again, right behind that FocusIn: the key was
         // pressed elsewhere, so it comes on as a repeat, which the toolkit knows is no press.
-        if (down && !ev.repeat && e.key.windowID == focusGainedWindow &&
+        // On X such a press has no key event of X's behind it; a real one pumped in the same
+        // batch as the FocusIn (a key typed as the window maps) stays a press.
+        if (down && !ev.repeat && !xKeyPress && e.key.windowID == focusGainedWindow &&
             e.key.timestamp - focusGainedAt <= 1)
             ev.repeat = true;
+        xKeyPress = false;
         return true;
     }
     case SDL_TEXTINPUT: {
@@ -116,7 +119,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         break;
     case SDL_SYSWMEVENT:
         // Comes right before SDL's own event for the same X event.
-        if (const auto r = xKeys.Seen(e.syswm.msg)) xKeyRepeat = *r;
+        {
+            const auto r = xKeys.Seen(e.syswm.msg);
+            xKeyPress = r.has_value();
+            if (r) xKeyRepeat = *r;
+        }
         WindowManagerMessage(e.syswm.msg);
         OutsideMessage(e.syswm.msg);
         return false;
@@ -170,14 +177,11 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
         ev.type = HostEventType::Restored;
         return true;
     case SDL_WINDOWEVENT_EXPOSED:
-        // We keep the picture, so the toolkit need not draw again.
-        if (SDL_GetWindowSurface(w->sdl) == w->surface)
-            SDL_UpdateWindowSurface(w->sdl);
-        else
-            RepaintAll(*w);
+        // The surface keeps the picture, so the toolkit need not draw again.
+        RepaintAll(*w);
         return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        RepaintAll(*w);
+        RepaintAll(*w, true);
         return false;
     default:
         return false;

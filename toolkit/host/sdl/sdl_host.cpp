@@ -75,14 +75,23 @@ SdlWindow* SdlHost::Impl::Find(WindowId w) {
     return it == windows.end() ? nullptr : it->second.get();
 }
 
-void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
+// The surface is the window's picture at the display's scale: each present copies the buffer
+// into it once, and an expose or a showing puts it on screen again as it is. Only a surface SDL
+// made anew (a new size) has to be filled without the buffer at hand: from the logical picture,
+// which at k > 1 has no sharp text, so there the toolkit is asked to present again (Exposed),
+// in the same pass, and the blocky fill is not put on screen meanwhile.
+void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects, const TBitmap* buffer,
+                                 bool shown) {
     if (w.lost) return; // SDL would make a new surface, and a drawing context, on a dead window
     SDL_Surface* s = SDL_GetWindowSurface(w.sdl);
     if (!s) return;
     const int k = scale.k;
     const bool fresh = s != w.surface;
     const TRect whole{0, 0, w.picture.Width(), w.picture.Height()};
-    if (fresh) rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
+    if (fresh) {
+        rects = std::span<const TRect>(&whole, 1); // a new surface holds nothing yet
+        if (buffer) w.picture.Take(*buffer, whole, k);
+    }
     w.surface = s;
 
     SDL_Surface* target = s;
@@ -106,22 +115,38 @@ void SdlHost::Impl::PresentRects(SdlWindow& w, std::span<const TRect> rects) {
     out.reserve(rects.size());
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     for (const TRect& r : rects) {
-        const TRect d = w.picture.Show(r, dst, k);
+        const TRect d = buffer ? sdl::PresentCopy(*buffer, r, dst, k) : w.picture.Show(r, dst, k);
         if (!d.IsEmpty()) out.push_back(SDL_Rect{d.Left, d.Top, d.Width(), d.Height()});
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     if (target != s)
         for (SDL_Rect r : out)
             SDL_BlitSurface(target, &r, s, &r); // both without alpha: a plain conversion
-    if (fresh)
+    if (fresh && !buffer && k > 1 && w.picture.Given()) {
+        news.push_back(HostEvent{HostEventType::Exposed, w.id});
+        shown = false;
+    }
+    if (!shown) {
+        w.putAll = true;
+        return;
+    }
+    if (fresh || w.putAll)
         SDL_UpdateWindowSurface(w.sdl);
     else if (!out.empty() && !xpresent.Put(w.sdl, s, out.data(), int(out.size())))
         SDL_UpdateWindowSurfaceRects(w.sdl, out.data(), int(out.size()));
+    w.putAll = false;
 }
 
-void SdlHost::Impl::RepaintAll(SdlWindow& w) {
-    w.surface = nullptr;
-    PresentRects(w, {});
+void SdlHost::Impl::RepaintAll(SdlWindow& w, bool resized) {
+    if (w.lost) return;
+    // A resized window's surface is a new one, even where SDL made it at the old one's address.
+    if (resized) w.surface = nullptr;
+    if (SDL_GetWindowSurface(w.sdl) != w.surface) {
+        PresentRects(w, {}, nullptr, true);
+    } else if (w.surface) {
+        SDL_UpdateWindowSurface(w.sdl);
+        w.putAll = false;
+    }
 }
 
 // Never through SDL_SetWindowAlwaysOnTop: it skips the call while its own flag is set, and the
@@ -165,9 +190,10 @@ void SdlHost::Impl::Relayout(const sdl::Scale& from) {
         const TPoint d = scale.ToDevice(logical.X, logical.Y);
         SDL_SetWindowPosition(w->sdl, d.X, d.Y);
         ApplyOnTop(*w);
-        RepaintAll(*w);
+        RepaintAll(*w, true);
     }
     cursors.Rescale(scale.k);
+    if (from.k != scale.k) news.push_back(HostEvent{HostEventType::ScaleChanged});
 }
 
 // The normal scale changed: each window keeps its corner where it was on the desktop, moved in
@@ -182,9 +208,10 @@ void SdlHost::Impl::Rescale(const SDL_Rect& desktop) {
         SDL_SetWindowSize(w->sdl, dw, dh);
         SDL_SetWindowPosition(w->sdl, x, y);
         ApplyOnTop(*w);
-        RepaintAll(*w);
+        RepaintAll(*w, true);
     }
     cursors.Rescale(scale.k);
+    news.push_back(HostEvent{HostEventType::ScaleChanged});
 }
 
 sdl::Scale SdlHost::Impl::NormalFor(const SDL_Rect& desktop, int k) const {
@@ -462,12 +489,10 @@ void SdlHost::Present(WindowId id, const TBitmap& buffer, std::span<const TRect>
     for (const TRect& r : changed)
         if (const TRect taken = w->picture.Take(buffer, r, impl_->scale.k); !taken.IsEmpty())
             rects.push_back(taken);
-    // A minimised window shows nothing: keep the picture and show all of it when it is back.
-    if (impl_->minimized && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED)) {
-        w->surface = nullptr;
-        return;
-    }
-    if (!rects.empty() || !w->surface) impl_->PresentRects(*w, rects);
+    // A minimised window shows nothing: its surface takes the pixels, and all of it is shown
+    // when it is back (the expose of the restore, or the next present).
+    const bool shown = !(impl_->minimized && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED));
+    if (!rects.empty() || !w->surface) impl_->PresentRects(*w, rects, &buffer, shown);
 }
 
 void SdlHost::SetHitTest(WindowId id, std::function<HostHit(int x, int y)> test) {

@@ -24,10 +24,10 @@ struct SdlWindow {
     SdlHost::Impl* host = nullptr;
     SDL_Window* sdl = nullptr;
     WindowId id = 0;
-    int width = 0, height = 0; // logical
-    // The last presented picture: shown again after the surface is lost or the scale changes.
-    sdl::WindowPicture picture;
-    SDL_Surface* surface = nullptr; // the one the copy was last drawn into
+    int width = 0, height = 0;      // logical
+    sdl::WindowPicture picture;     // the last presented picture, logical
+    SDL_Surface* surface = nullptr; // the one the copy was last drawn into: the picture at scale
+    bool putAll = false;            // the surface took presents that are not on screen yet
     SDL_Surface* staging = nullptr; // only for displays that are not 32 bits per pixel
     std::function<HostHit(int, int)> hitTest;
     bool onTopWanted = false;
@@ -63,6 +63,7 @@ struct SdlHost::Impl {
     Uint32 focusGainedAt = 0;
     sdl::XKeyRepeats xKeys;
     bool xKeyRepeat = false; // the X event behind the next key event was a held key's repeat
+    bool xKeyPress = false;  // the X event behind the next SDL event was a key press
     bool minimized = false;
     Uint32 buttons = 0; // mouse buttons down, as the events told them
     // Modifiers as of the last key event taken from the queue; SDL_GetModState runs ahead of
@@ -71,8 +72,12 @@ struct SdlHost::Impl {
 
     ~Impl();
     SdlWindow* Find(WindowId w);
-    void PresentRects(SdlWindow& w, std::span<const TRect> rects);
-    void RepaintAll(SdlWindow& w);
+    // Copies rects of buffer (null: of the window's picture) into the window's surface and puts
+    // them on screen unless not shown (minimised); a new surface takes all of it.
+    void PresentRects(SdlWindow& w, std::span<const TRect> rects, const TBitmap* buffer,
+                      bool shown);
+    // Puts all of the window on screen again; resized, from a surface SDL makes anew.
+    void RepaintAll(SdlWindow& w, bool resized = false);
     void ApplyOnTop(SdlWindow& w);
     void ApplyOwner(SdlWindow& w);
     void WindowManagerMessage(const SDL_SysWMmsg* msg);
