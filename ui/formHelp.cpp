@@ -17,15 +17,16 @@ constexpr int kLeft = 8;
 struct Writer {
     tk::TCanvas& c;
     int y;
+    int line = kLine;
     void Heading(const std::string& s) {
         c.Font = dialog::Arial(11, true);
         c.TextOut(kLeft, y, s);
-        y += kLine;
+        y += line;
     }
     void Line(const std::string& s, int x = kLeft + 6) {
         c.Font = dialog::Arial(11);
         c.TextOut(x, y, s);
-        y += kLine;
+        y += line;
     }
     // A key or mouse action in bold, what it does beside it.
     void Entry(const std::string& what, const std::string& does) {
@@ -33,7 +34,7 @@ struct Writer {
         c.TextOut(kLeft + 6, y, what);
         c.Font = dialog::Arial(11);
         c.TextOut(kLeft + 140, y, does);
-        y += kLine;
+        y += line;
     }
 };
 
@@ -156,8 +157,9 @@ void TfrmHelp::PaintRules(tk::TCanvas& c) {
     w.Line("hourglass show the time left, % how much is cleared.");
 }
 
+// One line more than the other pages hold: set a pixel closer.
 void TfrmHelp::PaintKeys(tk::TCanvas& c) {
-    Writer w{c, 2};
+    Writer w{c, 2, kLine - 1};
     w.Heading("Mouse");
     w.Entry("Move on the board", "aims the cursor");
     w.Entry("Left button", "stamps the piece");
@@ -171,6 +173,7 @@ void TfrmHelp::PaintKeys(tk::TCanvas& c) {
     w.Line("or shows it cannot be won", kLeft + 140);
     w.Entry("1, 2, 3, 4", "choose that piece");
     w.Entry("F1, F2", "this help, New Game");
+    w.Entry("Ctrl+Plus, Ctrl+Minus", "a larger, smaller window");
     w.Entry("Enter, Escape", "OK, Cancel in a dialog");
 }
 

@@ -211,19 +211,6 @@ full_screen_order() {
   fi
 }
 
-# known_gap STEP: a step a window manager still gets wrong with the game, said on every round
-# and not checked, so the rest of the table still runs there. Not a skip of the window manager:
-# every other step is checked on it.
-known_gap() {
-  local why=""
-  case "${TESSIVO_WM:-openbox}:$1" in
-    xfwm4:full_other) why="another program activated in full screen with a dialog open: the focus comes straight back to the game" ;;
-  esac
-  [ -n "$why" ] || return 1
-  echo "KNOWN GAP ($TESSIVO_WM, $ROUND): $why"
-  return 0
-}
-
 # One dialog through every step in the current mode.
 dialog_pass() {
   local cx=$1 cy=$2 okx=$3 oky=$4 top="M D"
@@ -247,7 +234,7 @@ dialog_pass() {
   main_shown closed_once
   open_dialog || return 1
   state shown_again "$top" 000080
-  if [ "$K" = 3 ] && known_gap full_other; then :; else other_program; fi
+  other_program
   if restarts_in_place; then
     restart_wm # the cover keeps its id: found again now, it might be between two frames
     state wm_restarted "$top" 000080

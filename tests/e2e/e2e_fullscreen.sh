@@ -68,17 +68,11 @@ for _ in 1 2 3; do
   xdotool windowactivate "$M" 2>/dev/null
   g=$(wait_geometry "$M" "32 24 960 720") && break
 done
-if [ "${TESSIVO_WM:-}" = fluxbox ]; then
-  # Still wrong there, named rather than checked: the new cover does not come up.
-  [ "$g" = "32 24 960 720" ] && pass "brought back: full screen again" || fail "brought back after the iconify at $g"
-  cover_shown || echo "KNOWN GAP (fluxbox): brought back into full screen after its iconify, the black cover does not come up"
-else
-  # The cover is made again after the restore: on a loaded machine a moment after the window.
-  covered=0
-  for _ in $(seq 50); do cover_shown && { covered=1; break; }; sleep 0.1; done
-  [ "$g" = "32 24 960 720" ] && [ $covered = 1 ] && pass "brought back: full screen again" ||
-    fail "brought back after the iconify at $g, the cover $([ $covered = 1 ] && echo up || echo missing)"
-fi
+# The cover is made again after the restore: on a loaded machine a moment after the window.
+covered=0
+for _ in $(seq 50); do cover_shown && { covered=1; break; }; sleep 0.1; done
+[ "$g" = "32 24 960 720" ] && [ $covered = 1 ] && pass "brought back: full screen again" ||
+  fail "brought back after the iconify at $g, the cover $([ $covered = 1 ] && echo up || echo missing)"
 xdotool mousemove 2 2
 wait_picture 960x720+32+24 "$T/reference-3x.png" "the game at scale 3 again"
 

@@ -41,10 +41,23 @@ enum class HostEventType : std::uint8_t {
     TextInput,     // window (the focused one), text: what the keys typed, after the layout and any
                    // input method, as UTF-8; comes beside the KeyDown of the same keys
     ScaleChanged,  // DeviceScale() is another: the windows are shown at it from now on
+    // What the window manager did to the stacking, for the toolkit to answer (window_policy.h).
+    // CoverFocused: in full screen the black cover got the focus (the player clicked it, or a
+    // window manager focused it as it iconified the game). StackingChanged: the window manager
+    // restacked windows or took one into its frame; Stacking() says how they lie now.
+    // WindowManagerLeft: a sign that the window manager went (its selection dropped, our
+    // windows put back onto the root); it may be restarting. CoverChanged: the cover was made
+    // again (another program destroyed or unmapped it, the screen changed): CoverWindow() has
+    // a new id.
+    CoverFocused,
+    StackingChanged,
+    WindowManagerLeft,
+    CoverChanged,
 };
 
 enum class HostButton : std::uint8_t { Left, Right, Middle };
 
+// The keys and buttons held, as bits of HostEvent::shift.
 enum HostShift : std::uint16_t {
     hsShift = 1,
     hsAlt = 2,
@@ -81,6 +94,8 @@ struct HostEvent {
     char text[32] = {};    // TextInput: UTF-8, NUL-terminated, a few characters at most
 };
 
+// What a point of a window is to the window manager: the program's own (Client), or a handle
+// that drags the window (Caption).
 enum class HostHit : std::uint8_t { Client, Caption };
 
 // The desktop's key repeat: the first repeat delayMs after the press, then one every intervalMs.
@@ -103,11 +118,18 @@ struct WindowDesc {
 // Coordinates are logical pixels: window positions on the logical screen (ScreenSize; in
 // full screen the emulated one), everything else relative to the window's own corner; see
 // docs/architecture.md ("Text and scale"). Every call taking a WindowId ignores one that is
-// not a live window (0, never created, or destroyed): it does nothing, and WindowPosition
-// gives (0, 0). Events name only live windows, or none (Minimized, Restored, Quit). Nothing
+// not a live window (0, never created, or destroyed): it does nothing, WindowPosition gives
+// (0, 0), and an unknown owner counts as none. The cover (CoverWindow) is a window only to
+// SetWindowOwner, as an owner, and to RestackWindow. Events name only live windows, or none
+// (Minimized, Restored, Quit, ScreenChanged, ScaleChanged and the window manager's news). Nothing
 // the caller passes by reference is kept after the call unless it says so.
+//
+// The host is the mechanism; what to do about the window manager is decided above it
+// (toolkit/windowing/window_policy.h): the host reports what it did and carries out what the
+// toolkit asks, and holds no rule about which window goes where.
 class Host {
   public:
+    // Every window the host still has goes with it.
     virtual ~Host() = default;
 
     // Milliseconds on a monotonic clock that never goes back (from an arbitrary start).
@@ -133,8 +155,32 @@ class Host {
     // Whether the window stays above every window that does not. A window manager forgets
     // the state of a hidden window, so say it again after each showing.
     virtual void SetStayOnTop(WindowId w, bool onTop) = 0;
-    // To the top of its layer; a visible window also gets the focus (FocusOut, FocusIn).
+    // To the top of its layer; a visible window also gets the focus (FocusOut, FocusIn). With
+    // no window manager the host hands the focus over itself.
     virtual void RaiseWindow(WindowId w) = 0;
+    // To the top of its layer, as the user would raise it, with no change of focus; also the
+    // cover's id.
+    virtual void RestackWindow(WindowId w) { (void)w; }
+    // The window manager keeps `w` above `owner` (0: on its own; the cover's id: in full
+    // screen's layer) and raises and minimises it with it. Told again each time: a window
+    // manager that starts again reads it anew.
+    virtual void SetWindowOwner(WindowId w, WindowId owner) {
+        (void)w;
+        (void)owner;
+    }
+    // Our visible windows the window manager manages, the cover among them, bottom to top as
+    // it stacks them; empty when it does not say.
+    virtual std::vector<WindowId> Stacking() { return {}; }
+    // The black full-screen cover around the game's windows, 0 out of full screen.
+    virtual WindowId CoverWindow() { return 0; }
+    // Whether a window manager runs now (asked again each time; a new one is watched from then).
+    virtual bool WindowManagerRunning() { return true; }
+    // Asks for the keyboard focus for a visible window as the program itself, not the user,
+    // asks: a window manager raises it or refuses (one that is iconifying the window keeps it
+    // iconified); with no window manager the host gives the focus itself, moving nothing.
+    virtual void FocusWindow(WindowId w) { (void)w; }
+    // Brings a minimised window back (nothing for one that is not minimised or not shown).
+    virtual void RestoreWindow(WindowId w) { (void)w; }
     // The title the desktop shows for the window (task bar, window list).
     virtual void SetWindowTitle(WindowId w, const std::string& title) {
         (void)w;
@@ -156,7 +202,8 @@ class Host {
     // The window manager asks which kind of area a point is (client pixels); the host keeps
     // the function until it is replaced or the window goes. Unset means all client.
     virtual void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) = 0;
-    // Minimises every visible window of the program (Minimized follows).
+    // Minimises every visible window of the program, an owned one through its owner when that is
+    // shown (Minimized follows, once).
     virtual void MinimizeAll() = 0;
     // Whether another program holds the keyboard focus now: false when a window of ours does,
     // or nobody (a window manager restarting). Asked once a FocusOut has stood a while.
@@ -186,9 +233,10 @@ class Host {
     // The emulated full-screen mode: the logical screen becomes width x height, drawn at a
     // whole scale and centred on black, without changing the display's own mode; the windows
     // keep their logical places. False, and nothing changed, when the host cannot (the
-    // display is too small for width x height).
+    // display is too small for width x height). A black cover (CoverWindow) fills the display
+    // beneath the game's windows; the toolkit makes them its own (SetWindowOwner).
     virtual bool EnterFullScreen(int width, int height, int bpp) = 0;
-    // Back to the desktop's screen and scale; nothing when not in full screen.
+    // Back to the desktop's screen and scale, the cover gone; nothing when not in full screen.
     virtual void LeaveFullScreen() = 0;
 
     // Starts a RIFF WAVE clip (read during the call only) and returns at once; a clip still
@@ -210,6 +258,7 @@ class Host {
     virtual void EnableTextInput(bool on) { (void)on; }
     // The desktop's clipboard as UTF-8 text: empty when it holds no text or there is none.
     virtual std::string ClipboardText() { return {}; }
+    // Puts UTF-8 text on it (nothing where there is none).
     virtual void SetClipboardText(const std::string& text) { (void)text; }
 
     // A fatal error, told once: one line on stderr and, on a display, a message box that

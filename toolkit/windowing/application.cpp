@@ -132,6 +132,23 @@ void KeepFormsOnScreen(WindowingAccess::AppImpl& ai) {
 
 } // namespace
 
+void ApplicationFocusIn(TApplication& app, TForm& f) {
+    auto& ai = WindowingAccess::App(app);
+    ai.appActive = true;
+    ai.focusOutPending = false;
+    ai.iconifiedByWm = false;
+    // A window manager activates a clicked window even while it is disabled; the dialog that
+    // disabled it takes the focus back (it stays above: it is owned).
+    TForm* owned = f.Enabled() ? nullptr : VisibleOwnedBy(app, ai, &f);
+    if (owned) {
+        SetActiveForm(ai, owned);
+        app.GetHost().RaiseWindow(WindowingAccess::Form(*owned).window);
+    } else {
+        SetActiveForm(ai, &f);
+    }
+    ai.lastFocused = ai.activeForm;
+}
+
 TApplication::TApplication(Host& host)
     : TComponent(nullptr), host_(host), impl_(std::make_unique<Impl>()) {
     if (Application) throw std::logic_error("a TApplication exists already");
@@ -206,20 +223,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         if (f) f->Close();
         break;
     case HostEventType::FocusIn:
-        if (f) {
-            ai.appActive = true;
-            ai.focusOutPending = false;
-            ai.iconifiedByWm = false;
-            // A window manager activates a clicked window even while it is disabled; the
-            // dialog that disabled it takes the focus back (it stays above: it is owned).
-            TForm* owned = f->Enabled() ? nullptr : VisibleOwnedBy(app, ai, f);
-            if (owned) {
-                SetActiveForm(ai, owned);
-                app.GetHost().RaiseWindow(WindowingAccess::Form(*owned).window);
-            } else {
-                SetActiveForm(ai, f);
-            }
-        }
+        if (f) ApplicationFocusIn(app, *f);
         break;
     case HostEventType::FocusOut:
         ai.keyRepeat.FocusLost();
@@ -249,6 +253,7 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         if (ai.minimized) {
             ai.minimized = false;
             ai.iconifiedByWm = false;
+            PolicyRestored(app);
             if (app.OnRestore) app.OnRestore(&app);
         }
         break;
@@ -275,6 +280,18 @@ void Dispatch(TApplication& app, WindowingAccess::AppImpl& ai, const HostEvent& 
         for (TForm* form : ai.forms)
             if (WindowingAccess::Form(*form).window != 0)
                 FormTakeScale(*form, app.GetHost().DeviceScale());
+        break;
+    case HostEventType::CoverFocused:
+        PolicyCoverFocused(app);
+        break;
+    case HostEventType::StackingChanged:
+        PolicyStackingChanged(app);
+        break;
+    case HostEventType::WindowManagerLeft:
+        PolicyWindowManagerLeft(app);
+        break;
+    case HostEventType::CoverChanged:
+        PolicyCoverChanged(app);
         break;
     case HostEventType::None:
         break;
@@ -346,6 +363,7 @@ void TApplication::ProcessMessages() {
             ai.focusCheckAt = Now() + ai.focusRecheckMs;
         }
     }
+    PolicyRunChecks(*this);
     FireDueTimers(*this, ai);
     const std::vector<TForm*> forms = ai.forms;
     for (TForm* f : forms)
@@ -372,6 +390,7 @@ void TApplication::HandleMessage() {
     }
     if (const auto due = impl_->keyRepeat.Due()) wakeBy(*due);
     if (impl_->focusOutPending) wakeBy(impl_->focusCheckAt);
+    if (const std::uint64_t at = PolicyNextCheck(*this)) wakeBy(at);
     HostEvent ev;
     const bool got = timeout != 0 && host_.WaitEvent(ev, timeout);
     if (!impl_->resting.empty()) WakeRestingTimers(*impl_, Now());

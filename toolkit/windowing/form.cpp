@@ -32,6 +32,7 @@ TForm::~TForm() {
         auto& app = WindowingAccess::App(*Application);
         std::erase(app.forms, this);
         if (app.activeForm == this) app.activeForm = nullptr;
+        if (app.lastFocused == this) app.lastFocused = nullptr;
         if (Application->mainForm_ == this) Application->mainForm_ = nullptr;
         if (impl_->window) Application->GetHost().DestroyWindow(impl_->window);
     }
@@ -119,7 +120,9 @@ void TForm::SetVisible(bool v) {
             // dialogs, a splash shown before the main form) belongs to the program's main window.
             TForm* main = app.MainForm();
             d.taskbarEntry = main == this;
-            d.owner = main && main != this ? main->impl_->window : 0;
+            impl_->ownerWindow = main && main != this ? main->impl_->window : 0;
+            // In full screen a window of no owner belongs to the cover (window_policy.h).
+            d.owner = impl_->ownerWindow ? impl_->ownerWindow : host.CoverWindow();
             impl_->window = host.CreateWindow(d);
             FormTakeScale(*this, host.DeviceScale());
             host.SetHitTest(impl_->window,

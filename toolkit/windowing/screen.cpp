@@ -30,12 +30,19 @@ void TScreen::SetCursor(int n, const TCursorImage& image) {
         FormRefreshCursor(*f, nullptr);
 }
 
+// In full screen the windows of no owner belong to the cover, so that a click on the black
+// surround, which raises the cover, raises the game's windows with it and keeps them above.
 bool TScreen::ChangeDisplayMode(int width, int height, int bpp) {
-    return app_.GetHost().EnterFullScreen(width, height, bpp);
+    Host& host = app_.GetHost();
+    if (!host.EnterFullScreen(width, height, bpp)) return false;
+    PolicyTellOwners(app_, host.CoverWindow());
+    return true;
 }
 
 void TScreen::RestoreDisplayMode() {
-    app_.GetHost().LeaveFullScreen();
+    Host& host = app_.GetHost();
+    if (host.CoverWindow()) PolicyTellOwners(app_, 0); // before the cover goes
+    host.LeaveFullScreen();
 }
 
 int TScreen::WindowScale() const {

@@ -7,6 +7,7 @@
 #include "toolkit/windowing/forms.h"
 #include "toolkit/windowing/key_owner.h"
 #include "toolkit/windowing/key_repeat.h"
+#include "toolkit/windowing/window_policy.h"
 
 #include <map>
 #include <memory>
@@ -34,6 +35,7 @@ struct PointerState {
 
 struct TForm::Impl {
     WindowId window = 0;
+    WindowId ownerWindow = 0; // the window it was made to belong to (0: none)
     TBitmap buffer;
     DirtyRegion changed; // window pixels changed since the last present
     std::vector<PaintRequest> paints;
@@ -52,7 +54,9 @@ struct TApplication::Impl {
     KeyOwners keyOwners;          // the window each held key went down in
     std::vector<TTimer*> resting; // left out of the current wait: nothing for them to do
     std::unique_ptr<TScreen> screen;
-    TForm* activeForm = nullptr; // the form whose window has the keyboard focus
+    TForm* activeForm = nullptr;  // the form whose window has the keyboard focus
+    TForm* lastFocused = nullptr; // the last form that had it (kept while nobody has it)
+    WindowPolicyState windowPolicy;
     bool appActive = false;
     // A FocusOut with no FocusIn of ours since: the application has lost the activation only
     // once, at focusCheckAt or later, the host says another program holds the focus.
@@ -123,6 +127,9 @@ TControl* ControlAt(TForm& f, int x, int y);
 // Forgets a control that leaves its form (destroyed, removed, hidden or disabled): pointer,
 // capture, focus and paint requests. Sends the leave notice when `notify` and it had entered.
 void FormForgetControl(TForm& f, TControl& c, bool notify);
+
+// A form's window got the keyboard focus (or the cover's focus went back to it).
+void ApplicationFocusIn(TApplication& app, TForm& f);
 
 // Queues a repaint of a window rectangle of a form.
 void FormQueuePaint(TForm& f, const TRect& windowRect, TControl* from);

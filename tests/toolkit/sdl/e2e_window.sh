@@ -108,7 +108,8 @@ expect "^FocusIn win=$W\$" >/dev/null && pass "focus in" || fail "focus in"
 xdotool windowactivate --sync "$XW2" 2>/dev/null
 expect "^FocusOut win=$W\$" >/dev/null && expect "^FocusIn win=$W2\$" >/dev/null && pass "focus moves" || fail "focus moves"
 
-# Minimise all, restore one: the program is restored once, with all its windows.
+# Minimise all, restore one: the program is restored once, and the other window comes back
+# when asked, as the toolkit asks for every window it shows on Restored.
 send minimize
 expect '^Minimized' >/dev/null && pass "minimised" || fail "minimised"
 sleep 0.5
@@ -120,6 +121,8 @@ send present "$W" 0 0 20 20
 sync_probe
 xdotool windowactivate "$XW" 2>/dev/null
 expect '^Restored' >/dev/null && pass "restored" || fail "restored"
+send restore "$W2"
+send restore "$W" # not minimised any more: nothing
 sleep 0.5
 read -r gx gy _ _ <<<"$(geometry "$XW")"
 shot restored

@@ -71,6 +71,14 @@ const char* TypeName(HostEventType t) {
         return "TextInput";
     case HostEventType::ScaleChanged:
         return "ScaleChanged";
+    case HostEventType::CoverFocused:
+        return "CoverFocused";
+    case HostEventType::StackingChanged:
+        return "StackingChanged";
+    case HostEventType::WindowManagerLeft:
+        return "WindowManagerLeft";
+    case HostEventType::CoverChanged:
+        return "CoverChanged";
     }
     return "?";
 }
@@ -223,6 +231,9 @@ struct Probe {
             host.SetWindowIcon(id, icon);
         } else if (cmd == "minimize") {
             host.MinimizeAll();
+        } else if (cmd == "restore") { // what the toolkit asks for each window on Restored
+            in >> id;
+            host.RestoreWindow(id);
         } else if (cmd == "cursor") {
             TBitmap pic(16, 16);
             std::vector<std::uint8_t> clear(16 * 16, 0);

@@ -72,7 +72,7 @@ void HeadlessHost::MoveTo(WindowId w, int x, int y) {
 // press reaches it, whether the program has disabled it or not.
 void HeadlessHost::WindowManagerClick(WindowId w) {
     Window* win = Lookup(w);
-    if (!win || !win->visible) return;
+    if (!win || !win->visible || !windowManager_) return;
     std::erase(stack_, w);
     stack_.push_back(w);
     MoveFocusTo(w);
@@ -200,15 +200,45 @@ void HeadlessHost::ActivateOtherProgram() {
 
 void HeadlessHost::RestartWindowManager() {
     const WindowId had = focused_;
-    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    if (focused_ && focused_ != cover_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = 0;
     otherProgramFocused_ = false;
     Push(Simple(HostEventType::Minimized));
     Push(Simple(HostEventType::Restored));
-    if (had && Get(had).visible) {
+    std::reverse(stack_.begin(), stack_.end());
+    for (auto& [id, win] : windows_)
+        win.ownerKnown = false;
+    Push(Simple(HostEventType::StackingChanged));
+    if (had && had != cover_ && Get(had).visible) {
         focused_ = had;
         PushAt(now_ + focusDelayMs_, Simple(HostEventType::FocusIn, had));
     }
+}
+
+void HeadlessHost::KillWindowManager() {
+    if (!windowManager_) return;
+    windowManager_ = false;
+    std::reverse(stack_.begin(), stack_.end());
+    if (focused_ && focused_ != cover_) Push(Simple(HostEventType::FocusOut, focused_));
+    focused_ = 0;
+    otherProgramFocused_ = false;
+    Push(Simple(HostEventType::WindowManagerLeft));
+}
+
+void HeadlessHost::StartWindowManager() {
+    if (windowManager_) return;
+    windowManager_ = true;
+    for (auto& [id, win] : windows_)
+        win.ownerKnown = true;
+    Push(Simple(HostEventType::StackingChanged));
+}
+
+void HeadlessHost::ClickCover() {
+    if (!cover_) return;
+    std::erase(stack_, cover_);
+    stack_.push_back(cover_);
+    MoveFocusTo(cover_);
+    Push(Simple(HostEventType::StackingChanged));
 }
 
 void HeadlessHost::Leave(WindowId w) {
@@ -218,14 +248,26 @@ void HeadlessHost::Leave(WindowId w) {
 // As openbox does with no other window to go to: the focus drops to its own window, nobody.
 void HeadlessHost::Minimize() {
     minimized_ = true;
+    for (auto& [id, win] : windows_)
+        if (win.visible) win.iconic = true;
     Push(Simple(HostEventType::Minimized));
-    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    if (focused_ && focused_ != cover_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = 0;
     otherProgramFocused_ = false;
 }
 
+void HeadlessHost::MinimizeFocusingCover() {
+    if (cover_) {
+        MoveFocusTo(cover_);
+        focused_ = 0; // the cover's focus goes with the iconify
+    }
+    Minimize();
+}
+
 void HeadlessHost::Restore() {
     minimized_ = false;
+    for (auto& [id, win] : windows_)
+        if (win.visible && win.taskbarEntry) win.iconic = false;
     Push(Simple(HostEventType::Restored));
     if (WindowId top = TopVisible(0)) FocusIn(top);
 }
@@ -247,13 +289,25 @@ void HeadlessHost::WithdrawFromOutside(WindowId w) {
     Push(Simple(HostEventType::WindowWithdrawn, w));
 }
 
+// In full screen the cover is made again the size of the new screen, as the SDL host does.
 void HeadlessHost::ChangeScreen(int width, int height) {
     normalScreen_ = {width, height};
-    if (fullScreen_)
+    if (fullScreen_) {
         screenChangedInFullScreen_ = true;
-    else
+        MakeCover();
+        Push(Simple(HostEventType::CoverChanged));
+    } else {
         screen_ = normalScreen_;
+    }
     Push(Simple(HostEventType::ScreenChanged));
+}
+
+// A new cover at the bottom: the game's windows lie above it until it is raised.
+void HeadlessHost::MakeCover() {
+    if (cover_) std::erase(stack_, cover_);
+    if (focused_ == cover_) focused_ = 0;
+    cover_ = nextWindow_++;
+    stack_.insert(stack_.begin(), cover_);
 }
 
 void HeadlessHost::Quit() {
@@ -287,50 +341,77 @@ std::vector<WindowId> HeadlessHost::Windows() const {
     return out;
 }
 
+WindowId HeadlessHost::OwnerOf(WindowId w) const {
+    if (w == cover_ || !windowManager_) return 0;
+    const Window& win = Get(w);
+    return win.ownerKnown ? win.owner : 0;
+}
+
+// The cover is told to stay on top, as the game's windows are in full screen.
 bool HeadlessHost::OnTopLayer(WindowId w) const {
+    if (!windowManager_) return false;
     for (int depth = 0; w && depth < 64; ++depth) {
+        if (w == cover_) return true;
         const Window* win = Find(w);
         if (!win) return false;
         if (win->stayOnTop) return true;
-        w = win->owner;
+        w = OwnerOf(w);
     }
     return false;
 }
 
-std::vector<WindowId> HeadlessHost::ZOrder() const {
+std::vector<WindowId> HeadlessHost::Order() const {
     std::vector<WindowId> out;
+    auto known = [&](WindowId w) { return w != 0 && (w == cover_ || Find(w)); };
     for (const bool onTop : {false, true}) {
         // Each window of the layer whose owner is not in it, followed by what it owns.
         auto emit = [&](auto& self, WindowId w) -> void {
             out.push_back(w);
             for (WindowId o : stack_)
-                if (Get(o).owner == w && OnTopLayer(o) == onTop) self(self, o);
+                if (o != cover_ && OwnerOf(o) == w && OnTopLayer(o) == onTop) self(self, o);
         };
         for (WindowId w : stack_) {
-            const WindowId owner = Get(w).owner;
-            if (OnTopLayer(w) == onTop && (!Find(owner) || OnTopLayer(owner) != onTop))
+            const WindowId owner = OwnerOf(w);
+            if (OnTopLayer(w) == onTop && (!known(owner) || OnTopLayer(owner) != onTop))
                 emit(emit, w);
         }
     }
     return out;
 }
 
+std::vector<WindowId> HeadlessHost::ZOrder() const {
+    std::vector<WindowId> out = Order();
+    std::erase(out, cover_);
+    return out;
+}
+
+// What the window manager publishes: the shown windows, the cover among them.
+std::vector<WindowId> HeadlessHost::Stacking() {
+    if (!windowManager_) return {};
+    std::vector<WindowId> out = Order();
+    std::erase_if(out, [&](WindowId w) { return w != cover_ && !Get(w).visible; });
+    return out;
+}
+
 WindowId HeadlessHost::TopVisible(WindowId except) const {
     const auto order = ZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (*it != except && Get(*it).visible) return *it;
+        if (*it != except && Get(*it).visible && !Get(*it).iconic) return *it;
     return 0;
 }
 
+// The cover's focus is news of its own (CoverFocused); leaving it is none.
 void HeadlessHost::MoveFocusTo(WindowId w, std::uint64_t delayIn) {
     if (w == focused_) return;
-    if (focused_) Push(Simple(HostEventType::FocusOut, focused_));
+    if (focused_ && focused_ != cover_) Push(Simple(HostEventType::FocusOut, focused_));
     focused_ = w;
     otherProgramFocused_ = false;
+    const HostEvent in = Simple(w == cover_ ? HostEventType::CoverFocused : HostEventType::FocusIn,
+                                w == cover_ ? 0 : w);
     if (w && delayIn)
-        PushAt(now_ + delayIn, Simple(HostEventType::FocusIn, w));
+        PushAt(now_ + delayIn, in);
     else if (w)
-        Push(Simple(HostEventType::FocusIn, w));
+        Push(in);
 }
 
 WindowId HeadlessHost::CreateWindow(const WindowDesc& desc) {
@@ -361,6 +442,7 @@ void HeadlessHost::ShowWindow(WindowId w, bool visible) {
     if (!win || win->visible == visible) return;
     win->visible = visible;
     if (visible) return;
+    win->iconic = false;
     win->stayOnTop = false; // the window manager forgets the states of an unmapped window
     // A window manager hands the focus of a window that goes away to the one beneath it.
     if (focused_ == w) MoveFocusTo(TopVisible(w), focusDelayMs_);
@@ -393,13 +475,50 @@ void HeadlessHost::SetStayOnTop(WindowId w, bool onTop) {
     }
 }
 
+// As the user's request: a window manager brings an iconified window back for it.
 void HeadlessHost::RaiseWindow(WindowId w) {
     Window* win = Lookup(w);
     if (!win) return;
+    if (win->visible && win->iconic) {
+        win->iconic = false;
+        if (minimized_) {
+            minimized_ = false;
+            Push(Simple(HostEventType::Restored));
+        }
+    }
     std::erase(stack_, w);
     stack_.push_back(w);
     raises_.push_back(w);
     if (win->visible) MoveFocusTo(w);
+}
+
+void HeadlessHost::RestackWindow(WindowId w) {
+    const Window* win = Find(w);
+    if (w == 0 || (w != cover_ && (!win || !win->visible))) return;
+    std::erase(stack_, w);
+    stack_.push_back(w);
+}
+
+void HeadlessHost::SetWindowOwner(WindowId w, WindowId owner) {
+    if (Window* win = Lookup(w)) {
+        win->owner = owner;
+        win->ownerKnown = true;
+    }
+}
+
+// The program's own request: a window manager raises it, unless it is iconified.
+void HeadlessHost::FocusWindow(WindowId w) {
+    const Window* win = Find(w);
+    if (!win || !win->visible || win->iconic) return;
+    if (windowManager_) {
+        std::erase(stack_, w);
+        stack_.push_back(w);
+    }
+    MoveFocusTo(w);
+}
+
+void HeadlessHost::RestoreWindow(WindowId w) {
+    if (Window* win = Lookup(w); win && win->visible) win->iconic = false;
 }
 
 void HeadlessHost::SetWindowTitle(WindowId w, const std::string& title) {
@@ -516,7 +635,10 @@ void HeadlessHost::SetWindowScale(int k) {
 bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
     ++fullScreenRequests_;
     if (!grantFullScreen_) return false;
-    if (!fullScreen_) normalScreen_ = screen_;
+    if (!fullScreen_) {
+        normalScreen_ = screen_;
+        MakeCover();
+    }
     fullScreen_ = true;
     fullScreenBpp_ = bpp;
     screen_ = {width, height};
@@ -526,6 +648,9 @@ bool HeadlessHost::EnterFullScreen(int width, int height, int bpp) {
 void HeadlessHost::LeaveFullScreen() {
     if (!fullScreen_) return;
     fullScreen_ = false;
+    std::erase(stack_, cover_);
+    if (focused_ == cover_) focused_ = 0;
+    cover_ = 0;
     screen_ = normalScreen_;
     SetScale(windowScale_);
     if (screenChangedInFullScreen_) {

@@ -33,7 +33,9 @@ class HeadlessHost : public Host {
         bool visible = false;
         bool stayOnTop = false; // as the window manager has it: dropped when the window is hidden
         WindowId owner = 0;
+        bool ownerKnown = true; // a window manager that starts again reads the owners anew
         bool taskbarEntry = true;
+        bool iconic = false;              // minimised
         std::unique_ptr<TBitmap> picture; // the last presented pixels, the window's size
         // The same at the host's scale, as the display shows it (null at scale 1): from the
         // buffer's device layer where that is at this scale, else enlarged.
@@ -85,8 +87,15 @@ class HeadlessHost : public Host {
     void FocusIn(WindowId w);
     void FocusOut(WindowId w);
     void Leave(WindowId w);
-    void Minimize(); // the user minimises the program; the focus goes to nobody
-    void Restore();  // and brings it back: Restored, then the focus to the top window
+    // The user minimises the program: every shown window is iconic and the focus goes to nobody.
+    void Minimize();
+    // The same in full screen as xfwm4 and mutter do it: the focus goes to the cover first
+    // (FocusOut, CoverFocused), then every window is iconified (Minimized).
+    void MinimizeFocusingCover();
+    // And brings it back from the task bar: the window manager restores the window listed
+    // there (only that one: what else comes back is the program's to ask), Restored follows,
+    // then the focus goes to the top window that is not minimised.
+    void Restore();
     void Expose(WindowId w);
     void Quit();
     // The window manager moves a window (a drag by its caption); no event, as on X11.
@@ -95,8 +104,21 @@ class HeadlessHost : public Host {
     void ActivateOtherProgram();
     // The window manager restarts: the focus drops to nobody, every window is unmapped and
     // managed again (Minimized and Restored, as SDL reports it), then the window that had the
-    // focus gets it back after the focus delay. States, owners and stacking are kept.
+    // focus gets it back after the focus delay. It takes the windows into its frames one by one,
+    // the top one first and each new one on top, and knows no owner until it is told again
+    // (StackingChanged follows). States are kept.
     void RestartWindowManager();
+    // The window manager goes for good (WindowManagerLeft): the windows are put back onto the
+    // root one by one, the top one first, so they lie in reverse; the focus drops to nobody, and
+    // from then on nothing keeps an owned window above its owner or a stay-on-top window above
+    // others, a press neither raises nor focuses, and RaiseWindow focuses as the host does it
+    // itself. StartWindowManager brings one again (StackingChanged): it reads every owner.
+    void KillWindowManager();
+    void StartWindowManager();
+    bool WindowManagerUp() const { return windowManager_; }
+    // In full screen the player clicks the black cover: the window manager raises it, with the
+    // windows that belong to it, and gives it the focus (FocusOut of ours, CoverFocused).
+    void ClickCover();
     // How long the window manager takes to hand the focus on after the focused window is
     // hidden: the FocusOut comes at once, the FocusIn this much later (0: in the same batch).
     void SetFocusDelay(std::uint64_t ms) { focusDelayMs_ = ms; }
@@ -114,8 +136,10 @@ class HeadlessHost : public Host {
     std::vector<WindowId> Windows() const; // live windows, in creation order
     // Live windows bottom to top, as a window manager stacks them: stay-on-top windows above
     // the others, raised ones last, and every owned window right above its owner (raised with
-    // it, and in its owner's stay-on-top layer at least).
+    // it, and in its owner's stay-on-top layer at least) once the window manager knows the
+    // owner. With no window manager, only the order they were raised in.
     std::vector<WindowId> ZOrder() const;
+    bool Iconic(WindowId w) const { return Get(w).iconic; }
     const std::vector<WindowId>& Raises() const { return raises_; }
     WindowId Focused() const { return focused_; }
     // The program's stay-on-top changes, in order: (window, on).
@@ -166,6 +190,13 @@ class HeadlessHost : public Host {
     TPoint WindowPosition(WindowId w) override;
     void SetStayOnTop(WindowId w, bool onTop) override;
     void RaiseWindow(WindowId w) override;
+    void RestackWindow(WindowId w) override;
+    void SetWindowOwner(WindowId w, WindowId owner) override;
+    std::vector<WindowId> Stacking() override;
+    WindowId CoverWindow() override { return cover_; }
+    bool WindowManagerRunning() override { return windowManager_; }
+    void FocusWindow(WindowId w) override;
+    void RestoreWindow(WindowId w) override;
     void SetWindowTitle(WindowId w, const std::string& title) override;
     void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;
     void SetHitTest(WindowId w, std::function<HostHit(int x, int y)> test) override;
@@ -195,6 +226,9 @@ class HeadlessHost : public Host {
     void MoveFocusTo(WindowId w, std::uint64_t delayIn = 0);
     void WindowManagerClick(WindowId w);
     bool OnTopLayer(WindowId w) const;
+    WindowId OwnerOf(WindowId w) const;  // as the window manager knows it (the cover's: 0)
+    std::vector<WindowId> Order() const; // ZOrder with the cover in it
+    void MakeCover();
     WindowId TopVisible(WindowId except) const;
     HostEvent Mouse(HostEventType t, WindowId w, int x, int y) const;
     void SetScale(int k); // the display's scale, and ScaleChanged when it is another
@@ -211,7 +245,9 @@ class HeadlessHost : public Host {
     std::vector<WindowId> raises_;
     std::vector<std::pair<WindowId, bool>> stayOnTopLog_;
     WindowId nextWindow_ = 1;
-    WindowId focused_ = 0;
+    WindowId focused_ = 0; // may be the cover
+    WindowId cover_ = 0;   // in full screen
+    bool windowManager_ = true;
     bool otherProgramFocused_ = false;
     std::uint64_t focusDelayMs_ = 0;
     std::uint16_t buttons_ = 0, modifiers_ = 0;

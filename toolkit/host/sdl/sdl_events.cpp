@@ -136,18 +136,12 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
 
     const WindowId id = e.window.windowID;
     if (id != 0 && id == coverId) {
-        // The cover is part of the full-screen picture: a click on it hands the focus back
-        // to the program's window instead of deactivating the program. Not while the program
-        // is minimised: a window manager (mutter) that iconifies the game gives the focus to
-        // the cover left on screen, and the game must leave full screen, not come back.
+        // What the cover's focus means is the toolkit's to say.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            if (SdlWindow* f = Find(lastFocused); f && f->visible && !minimized) {
-                SDL_RaiseWindow(f->sdl);
-                ev.type = HostEventType::FocusIn;
-                ev.window = f->id;
-                return true;
-            }
-        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            ev.type = HostEventType::CoverFocused;
+            return true;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             SDL_UpdateWindowSurface(cover);
         }
         return false;
@@ -180,10 +174,6 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
     case SDL_WINDOWEVENT_RESTORED:
         if (!minimized) return false; // SDL also reports this after other state changes
         minimized = false;
-        for (auto& [oid, other] : windows)
-            if (oid != id && other->visible &&
-                (SDL_GetWindowFlags(other->sdl) & SDL_WINDOW_MINIMIZED))
-                SDL_RestoreWindow(other->sdl);
         ev.type = HostEventType::Restored;
         return true;
     case SDL_WINDOWEVENT_EXPOSED:

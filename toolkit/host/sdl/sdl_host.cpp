@@ -156,55 +156,27 @@ void SdlHost::Impl::ApplyOnTop(SdlWindow& w) {
     sdl::TellLayer(w.sdl, w.visible, fullScreen ? sdl::Layer::AboveCover : sdl::Layer::Normal);
 }
 
-// In full screen a window of no owner belongs to the cover, so that a click on the black
-// surround, which raises the cover, raises the game's windows with it and keeps them above.
+// The owner the toolkit named: one of ours, the cover, or none.
 void SdlHost::Impl::ApplyOwner(SdlWindow& w) {
     SdlWindow* o = Find(w.owner);
-    sdl::SetOwner(w.sdl, o ? o->sdl : (fullScreen ? cover : nullptr));
+    SDL_Window* owner = o ? o->sdl : nullptr;
+    if (!o && w.owner != 0 && w.owner == coverId) owner = cover;
+    sdl::SetOwner(w.sdl, owner);
 }
 
-// Whether the window manager stacks our visible windows as they must be: each above the
-// window it belongs to, and all of them above the cover in full screen.
-bool SdlHost::Impl::StackingHolds() {
+SDL_Window* SdlHost::Impl::AnyWindow() {
     SDL_Window* any = cover;
     for (auto& [id, w] : windows)
-        if (!any) any = w->sdl;
-    const std::vector<unsigned long> order = sdl::Stacking(any);
-    auto place = [&](SDL_Window* s) {
-        const auto it = std::find(order.begin(), order.end(), sdl::XWindowOf(s));
-        return it == order.end() ? -1 : int(it - order.begin());
-    };
-    const int coverAt = cover ? place(cover) : -1;
-    for (auto& [id, w] : windows) {
-        if (!w->visible) continue;
-        const int at = place(w->sdl);
-        if (at < 0) continue; // not managed (yet)
-        SdlWindow* o = Find(w->owner);
-        const int ownerAt = o && o->visible ? place(o->sdl) : (w->owner == 0 ? coverAt : -1);
-        if (ownerAt >= 0 && at < ownerAt) return false;
-    }
-    return true;
+        if (!any && !w->lost) any = w->sdl;
+    return any;
 }
 
-// Any window manager keeps owned windows above their owners, but one that starts again takes
-// the windows into its frames one by one and may stack a window below an owner it did not know
-// yet. So whenever the stacking changes and the rule is broken, the owners are told again and
-// the windows raised, owners first. Never more than a few times a second, whatever the window
-// manager answers.
+// What to do about it is the toolkit's (StackingChanged; Stacking says how they lie).
 void SdlHost::Impl::WindowManagerMessage(const SDL_SysWMmsg* msg) {
-    if (!sdl::StackingChanged(msg) || StackingHolds()) return;
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now - restackWindowStart > 1000) {
-        restackWindowStart = now;
-        restacks = 0;
-    }
-    if (++restacks > 4) return;
-    for (auto& [id, w] : windows)
-        ApplyOwner(*w);
-    if (cover) sdl::Restack(cover);
-    for (const bool owned : {false, true})
-        for (auto& [id, w] : windows)
-            if (w->visible && (w->owner != 0) == owned) sdl::Restack(w->sdl);
+    if (!sdl::StackingChanged(msg)) return;
+    HostEvent ev;
+    ev.type = HostEventType::StackingChanged;
+    news.push_back(ev);
 }
 
 void SdlHost::Impl::Relayout(const sdl::Scale& from) {
@@ -423,6 +395,63 @@ void SdlHost::RaiseWindow(WindowId id) {
     }
 }
 
+void SdlHost::RestackWindow(WindowId id) {
+    Impl& h = *impl_;
+    if (id != 0 && id == h.coverId) {
+        sdl::Restack(h.cover);
+    } else if (SdlWindow* w = h.Find(id); w && w->visible && !w->lost) {
+        sdl::Restack(w->sdl);
+    }
+}
+
+void SdlHost::SetWindowOwner(WindowId id, WindowId owner) {
+    if (SdlWindow* w = impl_->Find(id); w && !w->lost) {
+        w->owner = owner;
+        impl_->ApplyOwner(*w);
+    }
+}
+
+std::vector<WindowId> SdlHost::Stacking() {
+    Impl& h = *impl_;
+    std::vector<WindowId> out;
+    for (unsigned long xid : sdl::Stacking(h.AnyWindow())) {
+        if (h.cover && xid == sdl::XWindowOf(h.cover)) {
+            out.push_back(h.coverId);
+            continue;
+        }
+        for (auto& [id, w] : h.windows)
+            if (w->xid == xid && w->visible && !w->lost) out.push_back(id);
+    }
+    return out;
+}
+
+WindowId SdlHost::CoverWindow() {
+    return impl_->coverId;
+}
+
+bool SdlHost::WindowManagerRunning() {
+    Impl& h = *impl_;
+    if (SDL_Window* any = h.AnyWindow()) h.windowManager = sdl::WatchWindowManager(any);
+    return h.windowManager;
+}
+
+void SdlHost::FocusWindow(WindowId id) {
+    SdlWindow* w = impl_->Find(id);
+    if (!w || !w->visible || w->lost) return;
+    // SDL's raise asks the window manager for the focus only for a mapped window, and as an
+    // application: not the user's request that RaiseWindow makes.
+    if (impl_->windowManager)
+        SDL_RaiseWindow(w->sdl);
+    else
+        SDL_SetWindowInputFocus(w->sdl);
+}
+
+void SdlHost::RestoreWindow(WindowId id) {
+    if (SdlWindow* w = impl_->Find(id);
+        w && w->visible && !w->lost && (SDL_GetWindowFlags(w->sdl) & SDL_WINDOW_MINIMIZED))
+        SDL_RestoreWindow(w->sdl);
+}
+
 void SdlHost::SetWindowTitle(WindowId id, const std::string& title) {
     if (SdlWindow* w = impl_->Find(id)) SDL_SetWindowTitle(w->sdl, title.c_str());
 }
@@ -481,10 +510,16 @@ bool SdlHost::OtherProgramFocused() {
     return sdl::WhoHasFocus(ours) == sdl::FocusHolder::Another;
 }
 
+// A window shown with its owner goes down with it: the window manager takes the windows that
+// belong to one it iconifies, and xfwm4 brings one asked for on its own straight back, owner and
+// all.
 void SdlHost::MinimizeAll() {
-    for (auto& [id, w] : impl_->windows)
-        if (w->visible && !w->lost) // minimising a hidden X window would map it
-            SDL_MinimizeWindow(w->sdl);
+    Impl& h = *impl_;
+    for (auto& [id, w] : h.windows) {
+        if (!w->visible || w->lost) continue; // minimising a hidden X window would map it
+        const SdlWindow* o = h.Find(w->owner);
+        if (!o || !o->visible || o->lost) SDL_MinimizeWindow(w->sdl);
+    }
 }
 
 CursorId SdlHost::CreateCursor(const TBitmap& picture, const std::vector<std::uint8_t>& transparent,
@@ -557,8 +592,6 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
     const sdl::Scale from = h.scale;
     h.scale = fs;
     h.fullScreen = true;
-    for (auto& [id, w] : h.windows)
-        h.ApplyOwner(*w);
     h.Relayout(from);
     // fluxbox brings a dialog back from an iconify below its main window and answers no raise
     // of it: a dialog that is up already (full screen entered again on a restore) is mapped
@@ -584,8 +617,6 @@ void SdlHost::LeaveFullScreen() {
     const sdl::Scale from = h.scale;
     h.fullScreen = false;
     h.scale = h.normal;
-    for (auto& [id, w] : h.windows)
-        h.ApplyOwner(*w);
     h.Relayout(from);
     SDL_DestroyWindow(h.cover);
     h.cover = nullptr;

@@ -33,6 +33,13 @@ class SdlHost final : public Host {
     TPoint WindowPosition(WindowId w) override;
     void SetStayOnTop(WindowId w, bool onTop) override;
     void RaiseWindow(WindowId w) override;
+    void RestackWindow(WindowId w) override;
+    void SetWindowOwner(WindowId w, WindowId owner) override;
+    std::vector<WindowId> Stacking() override;
+    WindowId CoverWindow() override;
+    bool WindowManagerRunning() override;
+    void FocusWindow(WindowId w) override;
+    void RestoreWindow(WindowId w) override;
     void SetWindowTitle(WindowId w, const std::string& title) override;
     void SetWindowIcon(WindowId w, const TBitmap& icon) override;
     void Present(WindowId w, const TBitmap& buffer, std::span<const TRect> changed) override;

@@ -32,7 +32,7 @@ struct SdlWindow {
     std::function<HostHit(int, int)> hitTest;
     bool onTopWanted = false;
     bool visible = false;
-    WindowId owner = 0;       // the window manager keeps this one above its owner
+    WindowId owner = 0;       // the window manager keeps this one above its owner (or the cover)
     bool skipTaskbar = false; // no task-bar entry of its own
     unsigned long xid = 0;    // the X window, 0 off X11
     bool lost = false;        // destroyed by another program: nothing more is asked of SDL
@@ -81,9 +81,7 @@ struct SdlHost::Impl {
     void ApplyOnTop(SdlWindow& w);
     void ApplyOwner(SdlWindow& w);
     void WindowManagerMessage(const SDL_SysWMmsg* msg);
-    bool StackingHolds();
-    std::uint64_t restackWindowStart = 0; // restacks are limited: a few per second at most
-    int restacks = 0;
+    SDL_Window* AnyWindow(); // one of ours that still exists, to reach the display through
     void Relayout(const sdl::Scale& from);
     void Rescale(const SDL_Rect& desktop);
     bool Translate(const SDL_Event& e, HostEvent& ev);
@@ -92,8 +90,7 @@ struct SdlHost::Impl {
     // carries, and checks that wait a moment for the rest of a burst of X events.
     std::deque<HostEvent> news;
     std::vector<std::pair<WindowId, std::uint64_t>> unmapChecks; // window, when to look
-    std::uint64_t ownStackingAt = 0; // no window manager: restack ourselves then (0: never)
-    bool windowManager = true;
+    bool windowManager = true; // as last seen: without one, RaiseWindow focuses itself
     bool screenChangedInFullScreen = false;
     void OutsideMessage(const SDL_SysWMmsg* msg);
     int NextCheckMs(std::uint64_t now) const; // -1: none due
@@ -103,7 +100,6 @@ struct SdlHost::Impl {
     SdlHost* self = nullptr;
     bool coverDue = false; // the cover is to be made again: lost, or the screen changed
     void RemakeCover();
-    void OwnStacking();
     SDL_Rect DisplayArea();
     SDL_Rect area{}; // the display as last seen
     void DisplayChanged();

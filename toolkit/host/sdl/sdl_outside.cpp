@@ -1,8 +1,8 @@
 // What other programs do to the game's windows and screen, as the X server reports it: a
 // window destroyed or unmapped, the window manager gone, the screen resized. The toolkit hears
-// of the windows (WindowLost, WindowWithdrawn) and of the screen (ScreenChanged) and decides
-// what follows; what only the host knows of, the cover and the stacking without a window
-// manager, is put right here.
+// of the windows (WindowLost, WindowWithdrawn), of the screen (ScreenChanged) and of the window
+// manager going (WindowManagerLeft) and decides what follows; the cover, which only the host
+// has, is made again here (CoverChanged).
 #include "toolkit/host/sdl/sdl_host_impl.h"
 #include "toolkit/host/x11/x11_outside.h"
 #include "toolkit/host/x11/x11_wm.h"
@@ -16,14 +16,6 @@ namespace {
 // An unmap is news only once the burst it came in is over: a window manager that starts or
 // restarts unmaps a window and maps it again in its frame; one that minimises it unmaps it too.
 constexpr std::uint64_t kUnmapSettleMs = 250;
-// The window manager going reparents every window onto the root, in an order of its own: our
-// stacking is put right once the burst is over.
-constexpr std::uint64_t kStackSettleMs = 150;
-// A window manager restarting drops its selection and takes it again a moment later: the game
-// takes over the stacking and the focus only once none has come back in this time, so it does
-// not hand the focus around under the new one's feet.
-constexpr std::uint64_t kManagerGoneSettleMs = 600;
-
 HostEvent News(HostEventType t, WindowId w = 0) {
     HostEvent ev;
     ev.type = t;
@@ -69,16 +61,14 @@ void SdlHost::Impl::OutsideMessage(const SDL_SysWMmsg* msg) {
             unmapChecks.emplace_back(w->id, now + kUnmapSettleMs);
         break;
     case sdl::OutsideNews::ToRoot:
-        // Either no window manager frames our windows now, or one is taking them over.
-        ownStackingAt = now + kStackSettleMs;
+        // No window manager frames the window now, or one is taking it over.
+        news.push_back(News(HostEventType::WindowManagerLeft));
         break;
     case sdl::OutsideNews::Framed:
-        // A window manager again, after none: it stacks and focuses from now on.
-        if (!windowManager) ownStackingAt = now + kStackSettleMs;
-        break;
+        break; // a window manager took it: told as a change of the stacking
     case sdl::OutsideNews::ManagerGone:
-        windowManager = false;
-        ownStackingAt = now + kManagerGoneSettleMs;
+        windowManager = false; // RaiseWindow hands the focus over itself until one is back
+        news.push_back(News(HostEventType::WindowManagerLeft));
         break;
     case sdl::OutsideNews::ScreenResized:
         DisplayChanged();
@@ -90,7 +80,7 @@ void SdlHost::Impl::OutsideMessage(const SDL_SysWMmsg* msg) {
 
 int SdlHost::Impl::NextCheckMs(std::uint64_t now) const {
     if (coverDue) return 0;
-    std::uint64_t next = ownStackingAt;
+    std::uint64_t next = 0;
     for (const auto& [id, at] : unmapChecks)
         if (next == 0 || at < next) next = at;
     if (next == 0) return -1;
@@ -98,14 +88,6 @@ int SdlHost::Impl::NextCheckMs(std::uint64_t now) const {
 }
 
 void SdlHost::Impl::RunChecks(std::uint64_t now) {
-    if (ownStackingAt != 0 && now >= ownStackingAt) {
-        ownStackingAt = 0;
-        SDL_Window* any = cover;
-        for (auto& [id, w] : windows)
-            if (!any && !w->lost) any = w->sdl;
-        windowManager = sdl::WatchWindowManager(any);
-        if (!windowManager) OwnStacking();
-    }
     std::vector<std::pair<WindowId, std::uint64_t>> due;
     std::erase_if(unmapChecks, [&](const auto& c) {
         if (c.second > now) return false;
@@ -145,19 +127,7 @@ void SdlHost::Impl::RemakeCover() {
         news.push_back(News(HostEventType::ScreenChanged));
         return;
     }
-    if (!windowManager) OwnStacking();
-}
-
-// No window manager stacks or focuses our windows any more: the X server does as it is told.
-// The cover at the bottom, then the windows of no owner, then the owned ones; the focus back on
-// the window that had it.
-void SdlHost::Impl::OwnStacking() {
-    if (cover) SDL_RaiseWindow(cover);
-    for (const bool owned : {false, true})
-        for (auto& [id, w] : windows)
-            if (w->visible && !w->lost && (w->owner != 0) == owned) SDL_RaiseWindow(w->sdl);
-    if (SdlWindow* f = Find(lastFocused); f && f->visible && !f->lost)
-        SDL_SetWindowInputFocus(f->sdl);
+    news.push_back(News(HostEventType::CoverChanged));
 }
 
 SDL_Rect SdlHost::Impl::DisplayArea() {
@@ -165,9 +135,7 @@ SDL_Rect SdlHost::Impl::DisplayArea() {
     if (SDL_GetDisplayBounds(0, &b) != 0) return b;
     // SDL keeps the display's size from its start on X11; the root window has it as it is now
     // (a smaller framebuffer, a monitor unplugged).
-    SDL_Window* any = cover;
-    for (auto& [id, w] : windows)
-        if (!any && !w->lost) any = w->sdl;
+    SDL_Window* any = AnyWindow();
     int rw = 0, rh = 0;
     if (any && sdl::RootSize(any, rw, rh)) {
         b.x = std::min(b.x, std::max(0, rw - 1));
