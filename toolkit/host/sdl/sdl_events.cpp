@@ -141,8 +141,8 @@ bool SdlHost::Impl::Translate(const SDL_Event& e, HostEvent& ev) {
             ev.type = HostEventType::CoverFocused;
             return true;
         }
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            SDL_UpdateWindowSurface(cover);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED && coverSurface) {
+            SDL_UpdateWindowSurface(cover); // the X server paints a cover without one itself
         }
         return false;
     }

@@ -575,17 +575,20 @@ bool SdlHost::EnterFullScreen(int width, int height, int bpp) {
             SDL_CreateWindow("", b.x, b.y, b.w, b.h,
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_SKIP_TASKBAR);
         if (!cover) return false;
-        SDL_Surface* s = SDL_GetWindowSurface(cover);
-        if (!s) {
-            SDL_DestroyWindow(cover);
-            return false;
+        h.coverSurface = !sdl::PaintBlackByServer(cover);
+        if (h.coverSurface) {
+            SDL_Surface* s = SDL_GetWindowSurface(cover);
+            if (!s) {
+                SDL_DestroyWindow(cover);
+                return false;
+            }
+            SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         }
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
         sdl::WatchScreenSize(cover); // SDL's new window reset the root's events
         sdl::TellState(cover, false, true, true);
         sdl::TellLayer(cover, false, sdl::Layer::AboveDock);
         SDL_ShowWindow(cover);
-        SDL_UpdateWindowSurface(cover);
+        if (h.coverSurface) SDL_UpdateWindowSurface(cover);
         h.cover = cover;
         h.coverId = SDL_GetWindowID(cover);
     }

@@ -56,6 +56,7 @@ struct SdlHost::Impl {
     bool fullScreen = false;
     SDL_Window* cover = nullptr;
     WindowId coverId = 0;
+    bool coverSurface = false; // the cover is black from a surface of ours, not the X server
 
     WindowId lastFocused = 0;
     // The last focus gain (SDL's clock): the presses SDL makes up right behind it are no presses.

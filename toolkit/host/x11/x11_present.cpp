@@ -90,4 +90,16 @@ bool XPresent::Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rec
     return true;
 }
 
+bool PaintBlackByServer(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* d = info.info.x11.display;
+    const Window w = info.info.x11.window;
+    XSetWindowBackground(d, w, BlackPixel(d, DefaultScreen(d)));
+    XClearWindow(d, w);
+    XFlush(d);
+    return true;
+}
+
 } // namespace tk::sdl

@@ -30,4 +30,9 @@ class XPresent {
     std::map<SDL_Window*, Target*> targets_;
 };
 
+// The X server paints the window black itself, on its mapping and on every expose, so no
+// pixels of ours stand behind it (the full-screen cover: a surface the screen's size is 32 MB
+// at 3840x2160). False when the display is not X11: the caller fills a surface then.
+bool PaintBlackByServer(SDL_Window* window);
+
 } // namespace tk::sdl
